@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/GameState.h"
+#include "common/Point.h"
+#include "data/Enums.h"
+#include "engine/Forward.h"
+#include "engine/Math.h"
+
+#include <memory>
+
+namespace thicket {
+
+class BoosterBinding;
+class InputController;
+
+// The player aims a booster: taps a cell, or makes the free swap. Cancelling costs nothing.
+class ActivateBoosterState final : public GameState {
+public:
+    // Swaps the button for its cancel button when it is the booster being aimed.
+    static void SetupButton(BoosterBinding& booster, BoosterType boosterType, bool isTutorial);
+
+    ActivateBoosterState(std::shared_ptr<thicket::GameContext> context, InputController& input,
+                         BoosterBinding& booster);
+    ActivateBoosterState(std::shared_ptr<thicket::GameContext> context, InputController& input, BoosterBinding& booster,
+                         GameStatePtr nextState, bool isTutorial);
+
+    void PostInitialize() override;
+    void Update(float deltaTime) override;
+    void Destroy() override;
+    void OnBack() override;
+
+    void OnBackClicked(engine::SceneObject* widget);
+    void OnClicked(engine::Vec2 touchDown, engine::Vec2 touchUp, bool insideGameField);
+    void OnSwap(bool success, Point source, Point target);
+
+private:
+    void ResetInput();
+    void ShowTutorialPrompt();
+    void ShowBoosterPanel();
+    void PointAtTutorialCell(float deltaTime);
+    Point TargetCell(engine::Vec2 touchDown) const;
+    void SpendFreeSwap();
+
+    std::shared_ptr<thicket::GameContext> context;
+    InputController& input;
+    BoosterBinding& booster;
+    GameStatePtr nextState;
+    bool isTutorial;
+    float unrestTimer = 0;
+    bool checkIsForcedFreeSwapInDestroy = true;
+};
+
+} // namespace thicket
