@@ -22,8 +22,6 @@ class IUnmanagedPoolItem;
 // everything it does over time to its current state.
 class ItemController {
 public:
-    // Groups from this one upward have no colour: the colour bomb's own, then the behaviour items'.
-    static constexpr int HyperColorGroupId = 1000000;
     static constexpr int NoGroup = -1;
 
     ItemController(int groupId, GridModel& grid, GameContext& context);
@@ -109,8 +107,8 @@ public:
     void SetViewAlpha(float alpha) { SetViewColor({1, 1, 1, alpha}); }
     engine::SceneObject& ViewTransform() const;
     void AddForce(engine::Vec2 force);
-    // A push in a random direction, for an item that wants attention.
-    void Tremble();
+    // Call every frame for an item that wants attention: a push in a random direction whenever the timer runs out.
+    void Tremble(float& unrestTimer, float deltaTime);
 
     engine::Vec2 CellCenter() const;
     // Puts the item and its view there at once.

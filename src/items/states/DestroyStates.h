@@ -39,8 +39,6 @@ private:
 // An item that has burst. It keeps its cell, unseen, while the wipe plays.
 class ItemSimpleDestroyState final : public ItemConsumingState {
 public:
-    static constexpr float WipeTime = 0.25f;
-
     ItemSimpleDestroyState(ItemController& controller, float destroyDelay, bool byMagic, bool currency, int coins,
                            bool consume, bool assertNotFrozen);
     void PostInitialize() override;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "common/Point.h"
+#include "board/Cells.h"
 #include "items/ItemState.h"
-
-#include <bitset>
 
 namespace thicket {
 
@@ -34,17 +32,6 @@ protected:
 class ItemConsumingState : public ItemRecycleState {
 public:
     enum class ConsumeResult { None, Prop, Item };
-
-    // Cells of the 9 x 9 board, marked without allocating.
-    class CellSet {
-    public:
-        // False for a cell that is in the set already, or off the board.
-        bool Add(Point cell);
-        void Clear() { cells.reset(); }
-
-    private:
-        std::bitset<81> cells;
-    };
 
     // The barriers that a match has hit in this frame; the level clears both sets every frame.
     static CellSet SetSameTickBarrier;

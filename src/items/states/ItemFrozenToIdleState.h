@@ -1,10 +1,12 @@
 #pragma once
 
-#include "items/states/ItemConsumingState.h"
+#include "items/ItemState.h"
 
 #include <vector>
 
 namespace thicket {
+
+class CellSet;
 
 // An item that was matched or hit under ice, a lock or chains. It survives, and thaws in the same frame as the
 // connected items of its colour that were hit in the same way.
@@ -19,13 +21,14 @@ public:
     bool ByMagic() const { return byMagic; }
 
 private:
-    using Group = std::vector<const ItemFrozenToIdleState*>;
+    using Group = std::vector<ItemFrozenToIdleState*>;
 
     // Emptied groups, kept for their storage.
     static std::vector<Group>& SetPool();
 
-    void BuildUnfreezeGroup(int x, int y, ItemConsumingState::CellSet& visited);
-    void Join(const ItemFrozenToIdleState& other);
+    void BuildUnfreezeGroup(int x, int y, CellSet& visited);
+    void Join(ItemFrozenToIdleState& other);
+    bool IsGroupReady() const;
     void Unfreeze();
 
     Group unfreezeGroup;

@@ -5,13 +5,11 @@
 #include "data/Enums.h"
 #include "engine/Forward.h"
 #include "engine/Math.h"
-
-#include <memory>
+#include "screens/level/LevelHandles.h"
 
 namespace thicket {
 
 class BoosterBinding;
-class InputController;
 
 // The player aims a booster: taps a cell, or makes the free swap. Cancelling costs nothing.
 class ActivateBoosterState final : public GameState {
@@ -19,9 +17,8 @@ public:
     // Swaps the button for its cancel button when it is the booster being aimed.
     static void SetupButton(BoosterBinding& booster, BoosterType boosterType, bool isTutorial);
 
-    ActivateBoosterState(std::shared_ptr<thicket::GameContext> context, InputController& input,
-                         BoosterBinding& booster);
-    ActivateBoosterState(std::shared_ptr<thicket::GameContext> context, InputController& input, BoosterBinding& booster,
+    ActivateBoosterState(GameContextPtr context, InputControllerPtr input, BoosterBinding& booster);
+    ActivateBoosterState(GameContextPtr context, InputControllerPtr input, BoosterBinding& booster,
                          GameStatePtr nextState, bool isTutorial);
 
     void PostInitialize() override;
@@ -40,9 +37,11 @@ private:
     void PointAtTutorialCell(float deltaTime);
     Point TargetCell(engine::Vec2 touchDown) const;
     void SpendFreeSwap();
+    template <class... Args>
+    auto FingerCallback(void (ActivateBoosterState::*handler)(Args...));
 
-    std::shared_ptr<thicket::GameContext> context;
-    InputController& input;
+    GameContextPtr context;
+    InputControllerPtr input;
     BoosterBinding& booster;
     GameStatePtr nextState;
     bool isTutorial;
