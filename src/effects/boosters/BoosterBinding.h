@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "engine/Component.h"
 #include "engine/Forward.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

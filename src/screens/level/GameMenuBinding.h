@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board/level/GameObjective.h"
+#include "effects/boosters/BoosterBinding.h"
 #include "engine/Forward.h"
+#include "screens/level/ObjectiveBinding.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,9 +12,7 @@
 
 namespace thicket {
 
-class BoosterBinding;
 class GameContext;
-class ObjectiveBinding;
 struct GameLevelModel;
 
 // The widgets of the play screen and of the panels that open over it.
@@ -22,7 +22,7 @@ public:
     enum MaskSide { MaskLeft, MaskRight, MaskTop, MaskBottom, MaskCount };
 
     engine::SceneObject* PanelGameBottom = nullptr;
-    std::vector<BoosterBinding*> Boosters;
+    std::vector<BoosterBinding> Boosters;
     engine::SceneObject* PanelGameBooster = nullptr;
     engine::SceneObject* PanelGameFinalEffects = nullptr;
     engine::Button* ButtonSkipFinalEffects = nullptr;
@@ -45,7 +45,7 @@ public:
     engine::Text* LabelScore = nullptr;
     engine::SceneObject* PanelObjective1 = nullptr;
     engine::SceneObject* PanelObjective2 = nullptr;
-    std::vector<thicket::ObjectiveBinding*> ObjectiveBinding;
+    std::vector<thicket::ObjectiveBinding> ObjectiveBinding;
     const engine::Sprite* ObjectiveSpriteButterfly = nullptr;
 
     engine::SceneObject* PanelPause = nullptr;
@@ -118,6 +118,8 @@ public:
     engine::Text* LabelOverlayVictory = nullptr;
     std::vector<engine::SceneObject*> VictoryFireworks;
 
+    void Read(engine::Fields& fields);
+
     void Initialize();
     void HideAll();
     void HideAllBoosterEffects();
@@ -128,7 +130,7 @@ public:
     void UpdateScore(const GameLevelModel& level, std::int64_t score, bool forced, float deltaTime);
 
     static void InitializeObjectives(const GameContext& context, const ObjectiveList& objectives,
-                                     std::span<thicket::ObjectiveBinding* const> slots,
+                                     std::span<const thicket::ObjectiveBinding> slots,
                                      const engine::Sprite* butterflySprite);
 
     // Covers all of the panel but the given columns and rows, widened by `expand` cells on every side.

@@ -11,7 +11,7 @@ struct PowerButtonBinding {
 
     engine::SceneObject& SceneObject;
     engine::Button* Button;
-    engine::Text* Label;
+    engine::Text* Label = nullptr;
     engine::SceneObject* Highlight;
     thicket::ManaType ManaType;
 };

@@ -3,6 +3,7 @@
 #include "engine/Forward.h"
 #include "engine/Math.h"
 
+#include <string_view>
 #include <vector>
 
 namespace thicket {
@@ -40,11 +41,17 @@ public:
     engine::Image* ImageObjectivesHighlight = nullptr;
     engine::SceneObject* ArrowToBooster = nullptr;
 
+    void Read(engine::Fields& fields);
+
+    // A step leaves the key of a message blank to hide it.
+    static bool HasMessage(std::string_view key);
+
     void HideAll(bool hideRoot);
     void SetupInterface(const TutorialDescriptor& descriptor, const TutorialStep& step);
 
 private:
     void SetupObjectivesPointer(bool shown);
+    void SetupMasks(const TutorialStep& step);
     void SetupSpecialImage(const TutorialStep& step);
 };
 

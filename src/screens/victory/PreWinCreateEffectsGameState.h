@@ -27,7 +27,6 @@ public:
 
 private:
     bool RunOneUpdate(float deltaTime) override;
-    void OnSkipClicked(engine::SceneObject* widget) override;
     void LaunchEffect();
     ItemController* SelectItem() const;
     ItemController* TryRandomCells(int tries, bool checkInteract) const;

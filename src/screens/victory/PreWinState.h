@@ -38,12 +38,15 @@ protected:
 
     // One step of the stage; false when there are no more for this frame.
     virtual bool RunOneUpdate(float deltaTime) = 0;
-    virtual void OnSkipClicked(engine::SceneObject* widget);
 
     // One step, or a frame's worth of them while skipping.
     void RunSteps(float deltaTime);
 
     bool isSkippingEffects;
+
+private:
+    void OnSkipClicked(engine::SceneObject* widget);
+    void ShowOrHideBoard() const;
 };
 
 } // namespace thicket

@@ -10,8 +10,6 @@
 
 namespace thicket {
 
-class BoosterBinding;
-
 // Shows a reward that has already been granted: a level's gift, the daily booster, or what a video gave.
 class RewardDailyBoosterGameState final : public GameState {
 public:
@@ -26,7 +24,7 @@ public:
     // Grants the daily booster if it is due, and answers its pop-up; otherwise `nextState` itself.
     static GameStatePtr CheckRewardAndWrap(GameContextPtr context, GameStatePtr nextState, int levelIndexPlayed,
                                            bool isLastLevelPlayed);
-    static BoosterType SelectBooster(std::span<BoosterBinding* const> candidates);
+    static BoosterType SelectBooster(std::span<const BoosterType> candidates);
 
 private:
     void OnClaimClicked(engine::SceneObject* widget);

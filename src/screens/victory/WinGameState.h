@@ -24,7 +24,7 @@ private:
     void UnlockNextLevel();
     void FillPig(int newStars);
     void CloseGameRecord();
-    void ShowPanel(int stars, int oldStars);
+    void StartAnimations(int stars, int oldStars);
     void ShowPigAmount() const;
 
     // These run on the scene root and stop by themselves when the screen is left.
