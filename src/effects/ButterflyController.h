@@ -32,6 +32,7 @@ public:
     static void ResetPropTypeOrderGroup();
 
 private:
+    class Orbit;
     class State;
     class RespawnState;
     class TurnToTargetState;
@@ -40,6 +41,7 @@ private:
     class WaitBeforeCleanup;
 
     void ReleaseBusyToken();
+    void ReleaseTarget();
 
     EffectType effectType;
     GameContext& context;
@@ -47,13 +49,13 @@ private:
     Point startPosition;
     bool currency;
     Point selectedPosition = Point::Invalid;
-    PropType selectedProp = PropType::None;
     PoolContainer& poolContainer;
     IUnmanagedPoolItem* spriteController = nullptr;
     engine::SceneObject* transform = nullptr;
     State* state = nullptr;
     bool isDestroyed = false;
     bool gridIsReady = false;
+    bool hasMissed = false;
     bool direction; // true circles counter-clockwise
     float minFlyAroundTime;
 };

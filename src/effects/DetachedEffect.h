@@ -39,6 +39,7 @@ private:
     IUpdateItem& ReleaseButterfly(EffectType kind) const;
     IUpdateItem& StartColorBomb() const;
     IUpdateItem& StartSweep() const;
+    IUpdateItem& Start(IUpdateItem& controller) const;
 
     GameContext* context;
     int targetGroupId;

@@ -2,6 +2,7 @@
 
 #include "common/Point.h"
 #include "data/Enums.h"
+#include "engine/Math.h"
 
 #include <string_view>
 #include <unordered_set>
@@ -12,19 +13,20 @@ namespace thicket {
 class GameContext;
 class GridModel;
 class ItemController;
+class IUnmanagedPool;
 
 // The effects that act on the board at once. A blast shows itself, dooms every item it reaches, hits the props of
 // every cell it reaches, shakes its surroundings, and returns the number of items that it doomed.
 namespace EffectImplementation {
-
-// How long an item that a special has hit stays on the board.
-inline constexpr float BlastDelay = 0.35f;
 
 // The cells whose barriers one colour bomb has hit already.
 using BarrierSet = std::unordered_set<Point>;
 
 // Whether an effect may take this item: it is at rest, or has only just been marked by a match.
 bool IsValidItem(const ItemController* item);
+
+// Plays one of the pool's effects at a place on the board.
+void Show(IUnmanagedPool& pool, engine::Vec2 boardPosition, engine::Color tint);
 
 // Dooms the item and hits the props of its cell, both after the delay.
 void HitItemAndProps(GameContext& context, ItemController& item, bool currency, float delay);

@@ -22,9 +22,9 @@ public:
     FlyingObjectiveController(engine::Vec2 sourcePosition, engine::Vec2 targetPosition, GameContext& context,
                               const engine::Sprite* sprite, float scaleFlyingObjective);
     FlyingObjectiveController(engine::Vec2 sourcePosition, engine::Vec2 targetPosition, GameContext& context,
-                              ItemController& itemController);
+                              ItemController& item);
     FlyingObjectiveController(engine::Vec2 sourcePosition, engine::Vec2 targetPosition, GameContext& context,
-                              const GameStyleItem& gameStyleItem, engine::Color propExplosionColor);
+                              const GameStyleItem& gameStyleItem, engine::Color explosionColor);
 
     void Update(float deltaTime) override;
     void Cleanup() override;

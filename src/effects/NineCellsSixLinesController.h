@@ -2,6 +2,7 @@
 
 #include "board/IUpdateItem.h"
 #include "common/Point.h"
+#include "effects/CellArea.h"
 #include "engine/Math.h"
 
 #include <vector>
@@ -26,11 +27,11 @@ private:
 
     enum class Phase { BeforeBurst, Columns, Rows };
 
-    void Capture(int column, int row);
+    void Capture(const CellArea& line);
     void Burst();
     void SweepColumn();
     void SweepRow();
-    void HitIfStillOurs(ItemController& item);
+    void HitCapturedItems(const CellArea& line);
     void Finish();
 
     GameContext& context;
@@ -40,8 +41,9 @@ private:
     bool isDestroyed = false;
     Phase state = Phase::BeforeBurst;
     float timeElapsed = 0;
-    int x1, x2, y1, y2; // the first and last column and row
-    int x, y;           // the next column and row
+    CellArea crossing; // where the columns meet the rows
+    int x;             // the next column
+    int y;             // the next row
     std::vector<ItemController*> items;
 };
 

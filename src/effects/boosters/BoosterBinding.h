@@ -2,7 +2,6 @@
 
 #include "data/Enums.h"
 #include "engine/Forward.h"
-#include "engine/scene/Component.h"
 
 #include <string>
 
@@ -11,8 +10,10 @@ namespace thicket {
 class BoosterEffectContainer;
 
 // The widgets of one booster button. Each row of buttons fills in only the ones that it has.
-class BoosterBinding final : public engine::Component {
+class BoosterBinding {
 public:
+    void Read(engine::Fields& fields);
+
     // How many specials a booster chosen before the level places on the board.
     int ApplyCount() const;
 

@@ -2,6 +2,7 @@
 
 #include "common/DebugErrorCode.h"
 #include "data/Enums.h"
+#include "effects/boosters/BoosterBinding.h"
 #include "engine/Forward.h"
 #include "platform/DateTime.h"
 
@@ -12,7 +13,6 @@
 
 namespace thicket {
 
-class BoosterBinding;
 class GameContext;
 struct GameLevelModel;
 
@@ -91,7 +91,7 @@ using BoosterClickHandler = std::function<void(BoosterBinding& booster, bool dis
 void SetupTimer(engine::SceneObject* endlessLabelRoot, engine::Text* textTimer, bool isEndless,
                 platform::DateTime timeUntil);
 // Without a handler the buttons keep the one they have.
-void SetupBoosters(std::span<BoosterBinding* const> boosters, const GameLevelModel& gameLevel, int levelIndex,
+void SetupBoosters(std::span<BoosterBinding> boosters, const GameLevelModel& gameLevel, int levelIndex,
                    const BoosterClickHandler& OnBoosterClicked = {});
 
 // A weighted draw among the entries on offer. If there is none, it warns under `failureCode` and gives the fallback.

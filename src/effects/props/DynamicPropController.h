@@ -22,12 +22,10 @@ public:
 
     void Update(float deltaTime) override;
     void Cleanup() override;
+    std::string DescribeLeftover() const override;
 
     void Explode();
     void Block();
-
-    // The class name of the current state, for diagnostics; empty when there is none.
-    std::string StateName() const;
 
     thicket::PropType PropType;
     GameContext& Context;
@@ -47,7 +45,6 @@ private:
     void UnlinkFromUpdates();
     void LeaveCell();
 
-    bool isLinked = false;
     State* state = nullptr;
 };
 

@@ -31,6 +31,7 @@ public:
 
     void Update(float deltaTime) override;
     void Cleanup() override;
+    std::string DescribeLeftover() const override;
 
     void Explode(float delay);
 
@@ -61,7 +62,6 @@ private:
     GameContext& context;
     StaticPropView* view = nullptr;
     bool destroyed = false;
-    bool isLinked = false;
     State* state = nullptr;
     State* cleanupState = nullptr;
 };
