@@ -16,23 +16,23 @@ namespace thicket {
 
 class BoardGenerator;
 class CascadeTracker;
+class GameData;
 class GameStyleModel;
 class GridModel;
 class InputController;
 class ItemController;
 class MatchThreeController;
 class MovementDetector;
+class PlayerData;
 class PoolContainer;
 class PortalLinkModel;
 class TutorialContext;
 struct DispenserStyleItem;
-struct GameData;
 struct GameFieldElement;
 struct GameLevelModel;
 struct GameStyleItem;
 struct GameStyleSpecific;
 struct HintEntry;
-struct PlayerData;
 
 // The hub of one level in play. It owns the board and everything made during the level, advances it all once a
 // frame, and tears it down. The level definition must outlive it.

@@ -5,7 +5,7 @@
 #include "board/MatchResults.h"
 #include "common/Point.h"
 #include "data/Enums.h"
-#include "data/GameData.h"
+#include "data/IGridModel.h"
 #include "engine/Math.h"
 
 namespace thicket {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/MatchResults.h"
 #include "common/Point.h"
 #include "data/Enums.h"
 
@@ -8,12 +9,6 @@ namespace thicket {
 class GameContext;
 class IUpdateItem;
 class ItemController;
-
-// What an explosion did at once, and who carries it on.
-struct EffectExplodeResult {
-    int DestroyedItemCount = 0;
-    IUpdateItem* AssociatedController = nullptr;
-};
 
 // The effect of a special item, taken off the item at the moment it fires. This is the one place where an effect
 // type turns into action on the board.

@@ -47,6 +47,8 @@ struct TutorialStep {
     int HideBottom = 0;
     bool ExpandHide = false; // by half a cell on every side
 
+    void Read(engine::Fields& fields);
+
     bool IsMovementAllowed(int x1, int y1, int x2, int y2) const
     {
         const TutorialMove a{x1, y1};
@@ -62,6 +64,11 @@ struct TutorialDescriptor {
     int RandomSeed = 0;
     BoosterType Booster = BoosterType::None; // the booster it teaches, free while steps remain
     std::vector<TutorialStep> Steps;
+
+    void Read(engine::Fields& fields);
 };
+
+// Reads every file of assets/tutorials; a file's name is its tutorial's id. Throws engine::AssetError for a bad file.
+std::vector<TutorialDescriptor> LoadTutorials();
 
 } // namespace thicket

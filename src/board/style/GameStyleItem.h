@@ -31,12 +31,16 @@ struct GameStyleItem {
     std::string SoundExplode;
     std::string SoundBlock;
     thicket::ManaType ManaType = thicket::ManaType::None;
+
+    void Read(engine::Fields& fields);
 };
 
 // The colour of the frames that ask for one group.
 struct GroupColorBingding {
     int GroupId = 0;
     engine::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    void Read(engine::Fields& fields);
 };
 
 // What a style has besides its items and props.
@@ -53,12 +57,16 @@ struct GameStyleSpecific {
     std::string HorizontalEffectSound;
     std::string NineCellsEffectSound;
     std::vector<GroupColorBingding> ColorFrameColors;
+
+    void Read(engine::Fields& fields);
 };
 
 struct DispenserStyleItem {
     thicket::GameStyle GameStyle = thicket::GameStyle::Gems;
     thicket::DispenserType DispenserType = thicket::DispenserType::None;
     const engine::Template* Template = nullptr;
+
+    void Read(engine::Fields& fields);
 };
 
 } // namespace thicket
