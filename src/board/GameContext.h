@@ -68,6 +68,7 @@ public:
 
     PoolContainer& Pools() const { return useRealPools ? realPools : fakePools; }
     void SwitchToFakePools() { useRealPools = false; }
+    InputController& Input() const { return *inputController; }
 
     const GameStyleSpecific& GameStyle() const;
     const std::map<int, GameStyleItem>& MapItemStyles() const;

@@ -38,6 +38,7 @@ public:
     bool DelayCollapse() const { return IsNullSwapped || IsJustUnfrozen; }
     // Ice, a lock or chains hold the item's cell.
     bool IsImmobilized() const;
+    bool IsOnBoard() const;
     void ClearPredefined();
     void ClearMatchMarks();
 

@@ -52,7 +52,7 @@ private:
     GameContext& context;
     engine::Vec2 touchPos;
     SwapCallback OnSwap;
-    engine::Vec2 worldPos{};
+    engine::Vec2 grabPos{}; // in the play field's space
     engine::Vec2 itemPos{};
     ItemController* item = nullptr;
     bool wasSelected = false;

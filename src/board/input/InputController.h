@@ -41,6 +41,7 @@ public:
     void ResetAllInputStates(GameContext& context, const StateFactory& createNextState);
     void ResetAllInactiveInputStates(GameContext& context);
     void ResetInputState(int fingerId, GameContext& context);
+    void ResetInputState(GameContext& context, InputState& nextState);
     bool HasActiveInputState() const;
     const InputState* StateOf(int fingerId) const;
 

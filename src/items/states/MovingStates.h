@@ -88,12 +88,12 @@ public:
     ItemPortalExitState(ItemController& controller, Point portalEnter, float velocity);
     void PostInitialize() override;
     void Update(float deltaTime) override;
-    void DebugDump() const override;
+
+    const Point PortalEnter;
 
 private:
     engine::Vec2 UpperEdge() const;
 
-    Point portalEnter;
     engine::Vec2 target;
     float distance;
 };

@@ -25,6 +25,7 @@ public:
     void Update(float deltaTime) override;
     void Destroy() override;
     void OnBack() override;
+    GameContext* GetGameContext() const override { return context.get(); }
 
     void OnBackClicked(engine::SceneObject* widget);
     void OnClicked(engine::Vec2 touchDown, engine::Vec2 touchUp, bool insideGameField);
@@ -32,6 +33,7 @@ public:
 
 private:
     void ResetInput();
+    void ClearSelection();
     void ShowTutorialPrompt();
     void ShowBoosterPanel();
     void PointAtTutorialCell(float deltaTime);

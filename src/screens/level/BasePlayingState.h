@@ -12,6 +12,7 @@ namespace thicket {
 class BasePlayingState : public GameState {
 public:
     void Destroy() override;
+    GameContext* GetGameContext() const override { return context.get(); }
 
 protected:
     BasePlayingState(GameContextPtr context, InputControllerPtr input);

@@ -58,6 +58,8 @@ public:
     void PostInitialize() override;
     void Update(float deltaTime) override;
     void Destroy() override;
+    // False once the step is done and its overlay is fading.
+    bool IsWaitingForPlayer() const { return !isMaskFadingOut; }
 
 private:
     GameStatePtr MakeResumeState() const override;
