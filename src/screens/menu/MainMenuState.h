@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/GameState.h"
+
+namespace thicket {
+
+// The title screen. Play takes a new player straight into the first level, and everybody else to the map.
+class MainMenuState final : public GameState {
+public:
+    void PostInitialize() override;
+    void Update(float deltaTime) override;
+    void OnBack() override;
+    bool IsInterruptAllowed() const override { return true; }
+
+private:
+    void BindButtons();
+    static void UpdateInterface();
+    void Switch(bool& setting);
+
+    void OnPlayClicked();
+    void OnSettingsClicked();
+    void OnSoundClicked();
+    void OnMusicClicked();
+    void OnHintsClicked();
+    void OnTwitterClicked();
+    void OnPrivacyClicked();
+    static void OnAdsClicked();
+    static void OnRateClicked();
+};
+
+} // namespace thicket
