@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 struct EngineOptions {
     // See Assets. The "assets" folder beside the program is always searched last.
     std::vector<std::filesystem::path> AssetRoots;
@@ -21,7 +23,7 @@ struct EngineOptions {
     bool Headless = false;
     bool Fullscreen = false;
     std::string Title;
-    // The sprite that the window uses as its icon.
+    // The standalone sprite that the window uses as its icon.
     std::string Icon;
 };
 
@@ -52,6 +54,8 @@ public:
     void Step(float seconds);
     // Draws the scene into the window.
     DrawStats Draw();
+    // What the last Draw submitted.
+    const DrawList& LastDrawList() const;
     // Steps and draws by the wall clock until the game quits or the window is closed.
     void Run();
 

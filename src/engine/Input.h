@@ -44,6 +44,7 @@ public:
 
 private:
     static unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
+    void Accept(const Touch& report);
 
     std::vector<Touch> touches, queued, down;
     unsigned pressedKeys = 0, queuedKeys = 0;

@@ -42,6 +42,7 @@ struct Rect {
     {
         return Min.x < o.Max.x && o.Min.x < Max.x && Min.y < o.Max.y && o.Min.y < Max.y;
     }
+    Rect Intersection(const Rect& o) const { return {glm::max(Min, o.Min), glm::min(Max, o.Max)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -13,6 +13,12 @@ struct Bitmap {
     int Width = 0, Height = 0;
     std::vector<std::uint8_t> Pixels;
 
+    static Bitmap Blank(int width, int height);
+    std::uint8_t* At(int x, int y) { return Pixels.data() + 4 * (std::ptrdiff_t{y} * Width + x); }
+    const std::uint8_t* At(int x, int y) const { return Pixels.data() + 4 * (std::ptrdiff_t{y} * Width + x); }
+    // The part must fit.
+    void Paste(const Bitmap& part, int x, int y);
+
     // Both throw when the file cannot be read or written.
     static Bitmap LoadPng(const std::filesystem::path& file);
     // Writes 24 bits a pixel.

@@ -36,8 +36,6 @@ public:
     Texture* Target() const { return target.get(); }
 
     void Read(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::unique_ptr<Texture> target;

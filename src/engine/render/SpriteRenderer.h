@@ -31,6 +31,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    Vec2 SideAt(std::size_t index) const;
+
     std::vector<Vec2> points;
     Rect bounds;
 };

@@ -33,6 +33,9 @@ public:
     virtual void Update(float) {}
     virtual void LateUpdate(float) {}
 
+    // Whether what is below its object is cut off at the object's rectangle.
+    virtual bool ClipsChildren() const { return false; }
+
     SceneObject& Object() const { return *object; }
     // The name of its object.
     const std::string& Name() const;

@@ -163,6 +163,9 @@ private:
     std::vector<bool> taken;
 };
 
+// Reads [left, top, right, bottom], or one number for all four, into (left, bottom) and (right, top).
+void ReadInsets(Fields& fields, std::string_view key, Vec2& min, Vec2& max);
+
 // Reads a whole document, such as a level, into a record.
 template <class T>
 void ReadRecord(const Node& document, T& record)

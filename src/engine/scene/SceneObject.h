@@ -46,6 +46,8 @@ public:
     SceneObject* FindChild(std::string_view childName) const;
     // The nearest descendant of that name, inactive ones included.
     SceneObject* FindDescendant(std::string_view descendantName) const;
+    // Follows steps joined by "/": ".", "..", a descendant's name, or the number of an active child.
+    SceneObject* FindRelative(std::string_view path);
     bool IsWithin(const SceneObject& ancestor) const;
 
     // Components
@@ -131,6 +133,7 @@ public:
     struct Roles {
         Graphic* Picture = nullptr;
         engine::Canvas* Canvas = nullptr;
+        engine::Camera* Camera = nullptr;
         PointerTarget* Pointer = nullptr;
         LayoutRule* Layout = nullptr;
         ContentSizeFitter* Fitter = nullptr;
@@ -145,12 +148,14 @@ private:
     explicit SceneObject(std::string objectName);
 
     Component& Attach(std::unique_ptr<Component> component);
+    Component& Hold(std::unique_ptr<Component> component);
     void Adopt(SceneObject& child);
     void Detach();
     void RefreshActivity();
     void MarkActivity();
     void RefreshComponents();
-    void InvalidateLayout() const;
+    void RefreshAnchoring();
+    void InvalidateParentLayout() const;
     Vec2 AnchorPoint() const;
 
     template <class T>

@@ -13,11 +13,11 @@ public:
     explicit Template(Node objectDescription);
 
     const std::string& Name() const { return description.Key; }
+    const Node& Description() const { return description; }
     // A new copy under `parent` (null: the top of the scene), with the template's local placement and active flag.
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;
 
 private:
-    friend class SceneBuilder;
     Node description;
 };
 

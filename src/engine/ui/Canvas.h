@@ -28,6 +28,9 @@ private:
 };
 
 // Cuts what is below its object off at the object's rectangle, for the eye and for the finger.
-class Clip : public Component {};
+class Clip : public Component {
+public:
+    bool ClipsChildren() const override { return true; }
+};
 
 } // namespace engine

@@ -23,8 +23,6 @@ public:
     // Where a point of an object under a canvas is on the screen; nothing for any other object.
     static std::optional<Vec2> ScreenPoint(const SceneObject& object, Vec2 localPoint);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void EarlyUpdate(float) override;
     // Drops every reference to an object that is about to be freed.
     void Forget(const SceneObject& object);

@@ -19,6 +19,7 @@ public:
     virtual void Apply() = 0;
 
     void Read(Fields& fields) override;
+    void OnEnable() override;
 };
 
 // Children in one line: from the left, or from the top.
@@ -68,6 +69,7 @@ public:
 
     void Apply();
     void Read(Fields& fields) override;
+    void OnEnable() override;
 };
 
 // Keeps its object out of its parent's layout.

@@ -22,6 +22,7 @@ public:
     bool IsDragging() const { return isDragging; }
     void TurnWheel(float notches);
 
+    bool ClipsChildren() const override { return true; }
     void Read(Fields& fields) override;
     void OnDisable() override;
     void Update(float) override;

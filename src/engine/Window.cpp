@@ -1,0 +1,280 @@
+#include "engine/Window.h"
+
+#include "engine/Input.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr SDL_FingerID NoFinger = std::numeric_limits<SDL_FingerID>::min();
+// What a game pad reports as its button 7.
+constexpr SDL_GameControllerButton Button7 = SDL_CONTROLLER_BUTTON_START;
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+SDL_BlendMode PremultipliedBlend()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// The usual portrait window, smaller on a low display; the tallest picture of that shape in full screen.
+SDL_Point DefaultSize(bool fullscreen)
+{
+    constexpr int UsualHeight = 960;
+    constexpr int TitleBarHeight = 48;
+    int height = UsualHeight;
+    if (SDL_Rect display{}; fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        height = display.h;
+    else if (SDL_GetDisplayUsableBounds(0, &display) == 0)
+        height = std::min(height, display.h - TitleBarHeight);
+    return {height * 9 / 16, height};
+}
+
+struct UploadedTexture final : Texture::Resource {
+    SdlPtr<SDL_Texture> Handle;
+};
+
+} // namespace
+
+Window::Session::Session()
+{
+    // The mouse and the fingers are each reported once, as themselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const std::string noDisplay = "There is no display to open a window on";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(noDisplay);
+    // Left to itself SDL falls back to a window that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw std::runtime_error(noDisplay);
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Window::Session::~Session()
+{
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, int width, int height, bool fullscreen)
+{
+    const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : DefaultSize(fullscreen);
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE));
+    if (!window)
+        Fail("The window cannot be opened");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer)
+        Fail("The window cannot be drawn into");
+    isAccelerated = SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
+    SetResolution(size.x, size.y, fullscreen);
+}
+
+Window::~Window() = default;
+
+void Window::SetResolution(int width, int height, bool fullscreen)
+{
+    pictureWidth = width;
+    pictureHeight = height;
+    softwareFrame.reset();
+    SDL_SetWindowSize(window.get(), width, height);
+    SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // From here on SDL letterboxes the picture and maps the mouse and the fingers into it.
+    SDL_RenderSetLogicalSize(renderer.get(), width, height);
+}
+
+void Window::SetIcon(const Bitmap& icon)
+{
+    SDL_SetWindowIcon(window.get(), SurfaceOver(icon).get());
+}
+
+bool Window::HasFocus() const
+{
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+bool Window::PumpEvents(Input& input)
+{
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT)
+            return false;
+        Handle(event, input);
+    }
+    return true;
+}
+
+void Window::Handle(const SDL_Event& event, Input& input)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        mouse = ScreenPoint(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            input.Press(Input::MouseFingerId, mouse);
+        else
+            input.Release(Input::MouseFingerId, mouse);
+        break;
+    case SDL_MOUSEMOTION:
+        mouse = ScreenPoint(event.motion.x, event.motion.y);
+        input.Move(Input::MouseFingerId, mouse);
+        break;
+    case SDL_MOUSEWHEEL: input.TurnWheel(event.wheel.preciseY, mouse); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            input.PressKey(Key::Escape);
+        break;
+    case SDL_CONTROLLERDEVICEADDED: controllers.emplace_back(SDL_GameControllerOpen(event.cdevice.which)); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (event.cbutton.button == Button7)
+            input.PressKey(Key::ControllerButton7);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            input.CancelAll();
+        break;
+    default: break;
+    }
+}
+
+void Window::HandleFinger(const SDL_TouchFingerEvent& event, Input& input)
+{
+    // A laptop's touch pad reports fingers too, but they only steer the mouse.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+
+    auto place = std::ranges::find(fingers, event.type == SDL_FINGERDOWN ? NoFinger : event.fingerId);
+    if (place == fingers.end()) {
+        if (event.type != SDL_FINGERDOWN)
+            return;
+        place = fingers.insert(place, NoFinger);
+    }
+    *place = event.type == SDL_FINGERUP ? NoFinger : event.fingerId;
+
+    const int id = static_cast<int>(place - fingers.begin());
+    const Vec2 position = Vec2{event.x, 1 - event.y} * Vec2{pictureWidth, pictureHeight};
+    if (event.type == SDL_FINGERDOWN)
+        input.Press(id, position);
+    else if (event.type == SDL_FINGERMOTION)
+        input.Move(id, position);
+    else
+        input.Release(id, position);
+}
+
+void Window::Present(const DrawList& list)
+{
+    if (isAccelerated)
+        Render(list, nullptr);
+    else
+        ShowSoftwareFrame(list);
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap Window::Capture(const DrawList& list)
+{
+    if (!isAccelerated)
+        return RenderInSoftware(list, pictureWidth, pictureHeight);
+
+    const SdlPtr<SDL_Texture> picture = MakeTexture(SDL_TEXTUREACCESS_TARGET, pictureWidth, pictureHeight);
+    Render(list, picture.get());
+    Bitmap bitmap = Bitmap::Blank(pictureWidth, pictureHeight);
+    SDL_SetRenderTarget(renderer.get(), picture.get());
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(), 4 * pictureWidth);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return bitmap;
+}
+
+void Window::Render(const DrawList& list, SDL_Texture* screen)
+{
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, Uv) == offsetof(SDL_Vertex, tex_coord));
+    SDL_Renderer* const sdl = renderer.get();
+    const auto setColor = [sdl](Color color) {
+        const auto toByte = [&](float value) { return static_cast<Uint8>(Clamp01(value * color.A) * 255); };
+        SDL_SetRenderDrawColor(sdl, toByte(color.R), toByte(color.G), toByte(color.B), toByte(1));
+    };
+
+    SDL_SetRenderTarget(sdl, screen);
+    setColor(Color::Black());
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+
+    for (const DrawList::Pass& pass : list.Passes) {
+        SDL_SetRenderTarget(sdl, pass.Target ? Upload(*pass.Target) : screen);
+        if (pass.Target || pass.Clear.A > 0) {
+            setColor(pass.Clear);
+            SDL_RenderFillRect(sdl, nullptr);
+        }
+        for (const DrawList::Batch& batch : std::span{list.Batches}.subspan(pass.FirstBatch, pass.BatchCount)) {
+            const SDL_Rect clip{static_cast<int>(batch.Clip.Min.x), static_cast<int>(batch.Clip.Min.y),
+                                static_cast<int>(batch.Clip.Width()), static_cast<int>(batch.Clip.Height())};
+            SDL_Texture* const source = Upload(*batch.Source);
+            SDL_RenderSetClipRect(sdl, &clip);
+            SDL_RenderGeometry(sdl, source, reinterpret_cast<const SDL_Vertex*>(&list.Vertices[batch.FirstVertex]),
+                               batch.VertexCount, nullptr, 0);
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+}
+
+// SDL's own software renderer can neither filter triangles nor blend them our way.
+void Window::ShowSoftwareFrame(const DrawList& list)
+{
+    if (!softwareFrame)
+        softwareFrame = MakeTexture(SDL_TEXTUREACCESS_STREAMING, pictureWidth, pictureHeight);
+    const Bitmap frame = RenderInSoftware(list, pictureWidth, pictureHeight);
+    SDL_UpdateTexture(softwareFrame.get(), nullptr, frame.Pixels.data(), 4 * frame.Width);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopy(renderer.get(), softwareFrame.get(), nullptr, nullptr);
+}
+
+SDL_Texture* Window::Upload(Texture& texture)
+{
+    const auto update = [](SDL_Texture* handle, int x, int y, const Bitmap& pixels) {
+        const SDL_Rect area{x, y, pixels.Width, pixels.Height};
+        SDL_UpdateTexture(handle, &area, pixels.Pixels.data(), 4 * pixels.Width);
+    };
+
+    if (!texture.Loaded) {
+        auto uploaded = std::make_unique<UploadedTexture>();
+        uploaded->Handle = MakeTexture(texture.IsTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+        SDL_SetTextureBlendMode(uploaded->Handle.get(), PremultipliedBlend());
+        update(uploaded->Handle.get(), 0, 0, texture.LoadPixels());
+        texture.Loaded = std::move(uploaded);
+    }
+    SDL_Texture* const handle = static_cast<UploadedTexture&>(*texture.Loaded).Handle.get();
+    for (const Texture::Patch& patch : texture.Patches)
+        update(handle, patch.X, patch.Y, patch.Pixels);
+    texture.Patches.clear();
+    return handle;
+}
+
+SdlPtr<SDL_Texture> Window::MakeTexture(int access, int width, int height)
+{
+    SdlPtr<SDL_Texture> texture{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)};
+    if (!texture)
+        Fail("The graphics driver refuses a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace engine

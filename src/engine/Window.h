@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Sdl.h"
+#include "engine/render/DrawList.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Input;
+
+// The desktop window: it shows draw lists, letterboxed, and reports touches, the mouse and keys as input.
+class Window {
+public:
+    // A size of 0 x 0 picks one that fits the display. Throws when there is no display.
+    Window(const std::string& title, int width, int height, bool fullscreen);
+    ~Window();
+
+    int Width() const { return pictureWidth; }
+    int Height() const { return pictureHeight; }
+    void SetResolution(int width, int height, bool fullscreen);
+    void SetIcon(const Bitmap& icon);
+    bool HasFocus() const;
+
+    // False once the player has closed the window.
+    bool PumpEvents(Input& input);
+    void Present(const DrawList& list);
+    Bitmap Capture(const DrawList& list);
+
+private:
+    // Starts SDL's video and controller support, and stops it after everything else is gone.
+    struct Session {
+        Session();
+        ~Session();
+    };
+
+    void Handle(const SDL_Event& event, Input& input);
+    void HandleFinger(const SDL_TouchFingerEvent& event, Input& input);
+    Vec2 ScreenPoint(int x, int y) const { return {x, pictureHeight - y}; }
+
+    void Render(const DrawList& list, SDL_Texture* screen);
+    void ShowSoftwareFrame(const DrawList& list);
+    SDL_Texture* Upload(Texture& texture);
+    SdlPtr<SDL_Texture> MakeTexture(int access, int width, int height);
+
+    Session session;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    SdlPtr<SDL_Texture> softwareFrame;
+    std::vector<SdlPtr<SDL_GameController>> controllers;
+    // The game's finger ids are places in this list; a free place holds NoFinger.
+    std::vector<SDL_FingerID> fingers;
+    Vec2 mouse{0};
+    int pictureWidth = 0, pictureHeight = 0;
+    bool isAccelerated = false;
+};
+
+} // namespace engine
