@@ -2,6 +2,8 @@
 
 #include "engine/Time.h"
 
+#include <utility>
+
 namespace engine {
 
 std::suspend_always Routine::promise_type::await_transform(EndOfFrame)

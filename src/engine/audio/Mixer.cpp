@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <span>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -114,7 +115,9 @@ void Mixer::Stop(const AudioSource& source)
 
 int Mixer::ChooseVoice() const
 {
-    const auto dispensability = [this](int voice) { return std::pair{voices[voice].Priority, -voices[voice].StartedAt}; };
+    const auto dispensability = [this](int voice) {
+        return std::pair{voices[voice].Priority, -voices[voice].StartedAt};
+    };
     int chosen = 0;
     for (int voice = 0; voice < VoiceCount; ++voice) {
         if (Mix_Playing(voice) == 0)

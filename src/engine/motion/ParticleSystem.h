@@ -58,9 +58,11 @@ private:
 
     void Advance(float seconds);
     void EmitOverTime(float seconds);
-    void EmitAlongTrail();
-    void Spawn(const Affine& toParticleSpace);
+    void EmitAlongTrail(float seconds);
+    void Spawn(const Affine& toParticleSpace, float age);
+    bool MakeRoom();
     Vec2 BirthPlace();
+    Vec2 PointInUnitDisc();
     Affine ParticleSpace() const;
     float Draw(FloatRange range) { return range.Min == range.Max ? range.Min : random.Range(range.Min, range.Max); }
 

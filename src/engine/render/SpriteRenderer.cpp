@@ -30,7 +30,7 @@ void Ribbon::SetPoints(std::vector<Vec2> line)
 {
     points = std::move(line);
     bounds = points.empty() ? Rect{} : Rect{points.front(), points.front()};
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <map>
+#include <utility>
 
 namespace engine {
 

@@ -56,6 +56,7 @@ public:
     const Node* Take(std::string_view key);
     const Node& Require(std::string_view key);
     const Node& Source() const { return source; }
+    SceneObject* Owner() const { return owner; }
     [[noreturn]] void Fail(std::string_view reason) const { source.Fail(reason); }
     // Refuses the first key that nobody asked for.
     void Finish() const;

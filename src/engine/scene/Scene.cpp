@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -44,8 +45,8 @@ void Scheduler::StartNewComponents()
 
 void Scheduler::Run(Component::Hook hook, float deltaTime)
 {
-    static constexpr void (Component::*Calls[])(float)
-        = {&Component::EarlyUpdate, &Component::Update, &Component::LateUpdate};
+    static constexpr void (Component::*Calls[])(float) = {&Component::EarlyUpdate, &Component::Update,
+                                                          &Component::LateUpdate};
 
     StartNewComponents();
     CloseGaps(hook);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// A sprite, or without one a plain colour, in its object's rectangle.
+// A sprite, or without one a plain colour, in its object's rectangle. Given no size, it has that of its sprite.
 class Image : public Graphic {
 public:
     // Auto nine-slices a sprite that has borders and fits any other; Fit keeps the proportions; Cover keeps them and

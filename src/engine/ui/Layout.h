@@ -20,6 +20,10 @@ public:
 
     void Read(Fields& fields) override;
     void OnEnable() override;
+
+protected:
+    // The part of the rectangle that the children fill.
+    Rect ChildArea() const;
 };
 
 // Children in one line: from the left, or from the top.

@@ -39,6 +39,7 @@ public:
 
 private:
     TextLayout& Arranged();
+    void Invalidate();
 
     std::string value;
     TextStyle style;
