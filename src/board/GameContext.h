@@ -14,13 +14,14 @@
 
 namespace thicket {
 
-class BoardGenerator;
 class CascadeTracker;
+class FieldBuilder;
 class GameData;
 class GameStyleModel;
 class GridModel;
 class InputController;
 class ItemController;
+class ItemGenerator;
 class MatchThreeController;
 class MovementDetector;
 class PlayerData;
@@ -113,6 +114,7 @@ public:
     void SetJustUnfrozenBusy();
 
     const std::vector<HintEntry>& PossibleMoves();
+    const HintEntry& Hint() const; // not valid while none is shown
     void ResetHint();
     void SetSelection(Point cell);
     void ResetSelection(int x, int y);
@@ -123,6 +125,7 @@ public:
 
 private:
     void CollectDispenserStyles(thicket::GameStyle gameStyle);
+    bool IsCascadePending() const;
     void ClearSelection();
     void DestroyItems();
     void SafeChecks();
@@ -135,7 +138,8 @@ private:
     PortalLinkModel& portalLinkModel;
     MovementDetector& movementDetector;
     MatchThreeController& matchThreeController;
-    BoardGenerator& generator;
+    FieldBuilder& fieldBuilder;
+    ItemGenerator& itemGenerator;
     bool completelyDestroyed = false;
 
 public:

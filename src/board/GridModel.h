@@ -69,6 +69,7 @@ public:
 
     bool IsHole(int x, int y) const;
     bool IsPermanentHole(int x, int y) const; // barriers and voids go away; these stay
+    bool IsEmpty(int x, int y) const { return IsInsideBoard(x, y) && !Items[CellIndex(x, y)] && !IsHole(x, y); }
     bool IsMoveLocked(int x, int y) const;
     bool IsFallLocked(int x, int y, bool onlyPermanent) const;
     bool CanInteract(int x, int y, bool checkBusy) const;
@@ -109,6 +110,7 @@ private:
 
     std::array<PropType, 5> PropTypesAt(int x, int y) const;
     CountResult Walk(int x, int y, int dx, int dy, int groupId, bool checkBusy) const;
+    bool HasNeighborOfGroup(int x, int y, int groupId) const;
     bool CanSlidePastHole(int x, int y, int side) const;
 
     int busyCount = 0;

@@ -1,18 +1,12 @@
 #include "board/IUpdateItem.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
+#include "common/TypeName.h"
 
 namespace thicket {
 
 std::string IUpdateItem::DescribeLeftover() const
 {
-    const char* symbol = typeid(*this).name();
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return std::string("Item in update list: ") + (name ? name.get() : symbol);
+    return "Item in update list: " + TypeNameOf(*this);
 }
 
 void UpdateList::AddLast(IUpdateItem& item)

@@ -41,6 +41,9 @@ using Shape = std::span<const Offset>;
 
 inline constexpr PatternType FiveCells = PatternType::T | PatternType::L | PatternType::X;
 
+// Left, right, up, down.
+inline constexpr Offset Sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 inline constexpr Offset L1[] = {{0, 0}, {0, 1}, {0, 2}, {-1, 2}, {-2, 2}};
 inline constexpr Offset L2[] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}};
 inline constexpr Offset L3[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}};

@@ -39,6 +39,11 @@ public:
     // Ice, a lock or chains hold the item's cell.
     bool IsImmobilized() const;
     bool IsOnBoard() const;
+    void MarkPredefined()
+    {
+        IsPredefined = true;
+        PredefinedAtPoint = Point();
+    }
     void ClearPredefined();
     void ClearMatchMarks();
 

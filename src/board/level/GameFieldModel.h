@@ -72,7 +72,7 @@ struct PropLayers {
 
     explicit PropLayers(PropType props);
 
-    int Count() const;
+    std::array<PropType, 4> All() const { return {Underlay, Back, Front, Overlay}; }
 };
 
 } // namespace thicket

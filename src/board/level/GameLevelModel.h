@@ -11,6 +11,8 @@ namespace thicket {
 
 enum class GameLevelDifficulty { Regular = 0, Hard = 10, VeryHard = 20, Impossible = 30 };
 
+std::span<const engine::EnumName<GameLevelDifficulty>> NamesOf(GameLevelDifficulty);
+
 // Colours that a level never generates: bit b stands for item index b.
 enum class GameLevelExcludedItem { None = 0, Item1 = 1, Item2 = 2, Item3 = 4, Item4 = 8, Item5 = 16, Item6 = 32 };
 

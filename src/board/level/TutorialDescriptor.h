@@ -20,6 +20,9 @@ enum class TutorialSpecialImage {
     Hypercolor = 50,
 };
 
+std::span<const engine::EnumName<TutorialActionType>> NamesOf(TutorialActionType);
+std::span<const engine::EnumName<TutorialSpecialImage>> NamesOf(TutorialSpecialImage);
+
 struct TutorialMove {
     int X = 0;
     int Y = 0;
