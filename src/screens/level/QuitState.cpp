@@ -1,0 +1,40 @@
+#include "screens/level/QuitState.h"
+
+#include "board/GameContext.h"
+#include "data/Persistence.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "shell/MainModel.h"
+
+namespace thicket {
+
+QuitState::QuitState(GameContextPtr context, GameStatePtr nextState, bool deleteSaveGame)
+    : context(std::move(context))
+    , nextState(std::move(nextState))
+    , deleteSaveGame(deleteSaveGame)
+{
+}
+
+void QuitState::PostInitialize()
+{
+    engine::Screen::SetKeepAwake(false);
+    context->SwitchToFakePools();
+}
+
+void QuitState::Update(float)
+{
+    if (!deleteSaveGame)
+        context->SaveGame(false);
+    context->Destroy();
+
+    PlayerData& player = Persistence::Player();
+    player.CurrentGame = nullptr;
+    if (deleteSaveGame)
+        player.SavedGames.Remove(context->LevelId);
+    Persistence::SaveDatabase();
+
+    engine::Time::SetTimeScale(1);
+    MainModel::Instance().SetState(nextState);
+}
+
+} // namespace thicket

@@ -1,0 +1,97 @@
+#include "screens/victory/PreWinState.h"
+
+#include "board/Constants.h"
+#include "board/GameContext.h"
+#include "common/DebugExt.h"
+#include "common/InterfaceExt.h"
+#include "data/GameData.h"
+#include "engine/scene/SceneObject.h"
+#include "screens/level/GameMenuBinding.h"
+#include "screens/level/LevelScreens.h"
+#include "shell/MainModel.h"
+
+namespace thicket {
+
+using namespace LevelScreens;
+
+PreWinState::PreWinState(GameContextPtr context)
+    : context(std::move(context))
+{
+}
+
+bool PreWinState::ResetEnvironment()
+{
+    if (!IsScoreFinal())
+        DebugExt::LogWarning("Resetting environment when the final score is not fully calculated");
+    QuitToMainMenu(context);
+    return true;
+}
+
+bool PreWinState::IsAnythingInProgress() const
+{
+    return context->IsAnythingInProgress();
+}
+
+bool PreWinState::IsAnythingCausalInProgress() const
+{
+    return context->IsAnythingCausalInProgress();
+}
+
+void PreWinState::UpdateScore(float deltaTime) const
+{
+    GameMenu().UpdateScore(context->CurrentLevel(), context->CurrentGame().Score, false, deltaTime);
+}
+
+SkippablePreWinState::SkippablePreWinState(GameContextPtr context, bool isSkippingEffects)
+    : PreWinState(std::move(context))
+    , isSkippingEffects(isSkippingEffects)
+{
+}
+
+void SkippablePreWinState::PostInitialize()
+{
+    HideAllMenus();
+    GameMenuBinding& menu = GameMenu();
+    menu.PanelGameTop->SetActive(true);
+    InterfaceExt::SafeOnClick(menu.ButtonSkipFinalEffects, Handler(&SkippablePreWinState::OnSkipClicked));
+    ShowOrHideBoard();
+}
+
+void SkippablePreWinState::ShowOrHideBoard() const
+{
+    MainModel& main = MainModel::Instance();
+    GameMenu().PanelGameFinalEffects->SetActive(!isSkippingEffects
+                                                && context->LevelIndex >= Constants::SkipFinalEffectsLevelIndex);
+    main.PlayField->SetActive(!isSkippingEffects);
+    main.FlyingObjectivesRoot->SetActive(!isSkippingEffects);
+    if (isSkippingEffects)
+        context->HideAllPortals();
+}
+
+void SkippablePreWinState::OnBack()
+{
+    OnSkipClicked(nullptr);
+}
+
+void SkippablePreWinState::OnSkipClicked(engine::SceneObject* widget)
+{
+    if (isSkippingEffects || !AcceptClickAndStay(widget != nullptr))
+        return;
+    isSkippingEffects = true;
+    context->SwitchToFakePools();
+    ShowOrHideBoard();
+}
+
+void SkippablePreWinState::RunSteps(float deltaTime)
+{
+    if (!isSkippingEffects) {
+        RunOneUpdate(deltaTime);
+        return;
+    }
+    for (int step = 0; step < Constants::PreWinSkipUpdates; ++step) {
+        if (!RunOneUpdate(SkipStepTime))
+            break;
+    }
+}
+
+} // namespace thicket
