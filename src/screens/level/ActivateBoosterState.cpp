@@ -10,9 +10,9 @@
 #include "common/DebugExt.h"
 #include "common/InterfaceExt.h"
 #include "common/Localization.h"
-#include "data/Persistence.h"
 #include "effects/boosters/BoosterBinding.h"
 #include "effects/boosters/BoosterController.h"
+#include "effects/boosters/BoosterTools.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -201,14 +201,7 @@ void ActivateBoosterState::OnSwap(bool success, Point source, Point target)
 void ActivateBoosterState::SpendFreeSwap()
 {
     checkIsForcedFreeSwapInDestroy = false;
-    // Asked first: using the booster may end the tutorial that makes it free.
-    const bool isFree = context->TutorialContext.IsFreeBooster(BoosterType::FreeSwap);
-    context->TutorialContext.OnBoosterActivated(BoosterType::FreeSwap);
-    if (isFree)
-        return;
-    int& count = context->Player.Boosters[BoosterType::FreeSwap];
-    count = std::max(0, count - 1);
-    Persistence::SaveDatabase();
+    BoosterTools::Spend(*context, BoosterType::FreeSwap);
 }
 
 void ActivateBoosterState::OnBackClicked(engine::SceneObject* widget)
