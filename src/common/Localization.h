@@ -31,7 +31,7 @@ public:
     }
 
     // Adds the entries of a text file. Throws at a key that is already there, keeping those before it.
-    void Load(std::string_view text);
+    void Load(std::string_view text, std::string_view fileName = "text");
 
     const std::map<std::string, std::string, std::less<>>& Entries() const { return mapStrings; }
 

@@ -48,6 +48,9 @@ public:
     // How far a panel at the top of the screen must move to clear the notch.
     static engine::Vec2 SafeAreaTopAnchor();
 
+    // Hides the board, the bottles and the flying objective icons.
+    void HideBoards();
+
     void OnTwitterAuthCallback(const std::string& url);
     void OnTwitterAuthCancel(const std::string& obj);
 
@@ -59,7 +62,7 @@ public:
 
     // Designer data
     thicket::ItemSetup* ItemSetup = nullptr;
-    GameMapModel* Map = nullptr;
+    std::unique_ptr<GameMapModel> Map;
     thicket::Sounds* Sounds = nullptr;
     std::vector<TutorialDescriptor> Tutorials;
     std::map<std::string, const TutorialDescriptor*, std::less<>> MapTutorials;
@@ -106,6 +109,8 @@ public:
     std::unique_ptr<ITwitter> Twitter;
 
 private:
+    void LoadCampaign();
+
     GameStatePtr state;
 };
 

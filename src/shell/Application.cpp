@@ -1,0 +1,121 @@
+#include "shell/Application.h"
+
+#include "common/Rnd.h"
+#include "data/Persistence.h"
+#include "engine/Random.h"
+#include "engine/scene/Scene.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "shell/MainModel.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace thicket {
+
+namespace fs = std::filesystem;
+
+// The data folder of one run.
+class Application::Profile {
+public:
+    explicit Profile(const fs::path& folder)
+        : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
+    {
+        platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
+        Persistence::Unload();
+    }
+
+    ~Profile()
+    {
+        if (std::error_code ignored; !throwaway.empty())
+            fs::remove_all(throwaway, ignored);
+    }
+
+private:
+    static fs::path MakeTemporaryFolder()
+    {
+        std::string pattern = fs::temp_directory_path() / "thicket-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), pattern);
+        return pattern;
+    }
+
+    fs::path throwaway;
+};
+
+namespace {
+
+void SetUpDevice(const ApplicationOptions& options)
+{
+    const bool isHeadless = options.Engine.Headless;
+    platform::Device::SetOpensLinks(!isHeadless);
+    if (isHeadless || !options.Locale.empty()) {
+        platform::Device::SetLanguageSource(
+            [locale = options.Locale.empty() ? "en" : options.Locale](const auto& deliver) { deliver(locale); });
+    }
+    if (isHeadless) {
+        // Boards are seeded from the clock's ticks, so a seed is a fraction of a second on the clock.
+        constexpr std::int64_t TicksPerSeed = 1009;
+        const std::int64_t ticks = static_cast<unsigned>(options.Seed) * TicksPerSeed % platform::TimeSpan::TicksPerSecond;
+        platform::Clock::Set(options.Now + platform::TimeSpan{ticks}, options.ZoneOffset);
+    }
+    engine::Random::Shared().Seed(Rnd::ClockSeed());
+}
+
+} // namespace
+
+ApplicationOptions ApplicationOptions::Headless()
+{
+    ApplicationOptions options;
+    options.Engine.Headless = true;
+    return options;
+}
+
+Application::Application(const ApplicationOptions& options)
+    : profile(std::make_unique<Profile>(options.DataFolder))
+    , engine(std::make_unique<engine::Engine>(options.Engine))
+{
+    SetUpDevice(options);
+    engine->GetScene().Load("scene");
+}
+
+Application::~Application() = default;
+
+void Application::Run()
+{
+    engine->Run();
+}
+
+void Application::Step(float seconds)
+{
+    platform::Clock::Advance(platform::TimeSpan::FromSeconds(seconds));
+    engine->Step(seconds);
+}
+
+void Application::StepToTitleScreen(float frameSeconds)
+{
+    constexpr int MostFrames = 1000;
+    for (int frame = 0; !MainModel::Instance().IsMainMenuState(); ++frame) {
+        if (frame == MostFrames)
+            throw std::runtime_error("start-up does not get past " + MainModel::Instance().State()->ClassName());
+        Step(frameSeconds);
+    }
+}
+
+bool ParseScreenSize(const std::string& text, engine::EngineOptions& options)
+{
+    constexpr int Smallest = 100, Largest = 8192;
+    const auto parseSide = [](std::string_view side, int& pixels) {
+        const char* end = side.data() + side.size();
+        return std::from_chars(side.data(), end, pixels).ptr == end && pixels >= Smallest && pixels <= Largest;
+    };
+    const std::string_view size = text;
+    const std::size_t times = size.find('x');
+    return times != std::string_view::npos && parseSide(size.substr(0, times), options.Width)
+        && parseSide(size.substr(times + 1), options.Height);
+}
+
+} // namespace thicket
