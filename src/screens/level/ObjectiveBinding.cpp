@@ -3,7 +3,7 @@
 #include "board/GameContext.h"
 #include "board/GridModel.h"
 #include "board/level/GameObjective.h"
-#include "board/style/GameStyleItem.h"
+#include "board/style/GameStyleModel.h"
 #include "common/StringPool.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -11,17 +11,15 @@
 
 namespace thicket {
 
-namespace {
-
-const engine::Sprite* IconOf(const GameObjective& objective, const GameContext& context,
-                             const engine::Sprite* butterflySprite)
+const engine::Sprite* ObjectiveBinding::IconOf(const GameObjective& objective, const GameStyleModel& style,
+                                               const engine::Sprite* butterflySprite)
 {
-    const auto& items = context.MapItemStyles();
-    const auto& props = context.MapPropStyles();
+    const auto& items = style.MapItemStyles;
+    const auto& props = style.MapPropStyles;
     switch (objective.Type) {
-    case GameObjectiveType::RegularItem: return items.at(context.MapItemIndexGroupId().at(objective.ItemIndex)).Sprite;
-    case GameObjectiveType::DropDownItem: return items.at(context.DropDownItemGroupId()).Sprite;
-    case GameObjectiveType::NoMatchItem: return items.at(context.NoMatchItemGroupId()).Sprite;
+    case GameObjectiveType::RegularItem: return items.at(style.MapItemIndexGroupId.at(objective.ItemIndex)).Sprite;
+    case GameObjectiveType::DropDownItem: return items.at(style.DropDownItemGroupId()).Sprite;
+    case GameObjectiveType::NoMatchItem: return items.at(style.NoMatchItemGroupId()).Sprite;
     case GameObjectiveType::Effect: return objective.Effect == EffectType::Butterfly ? butterflySprite : nullptr;
     case GameObjectiveType::Flowers: return props.at(PropType::CompletedFlower).Overlay;
     case GameObjectiveType::FrozenCells: return props.at(PropType::Freeze1).Sprite;
@@ -31,8 +29,6 @@ const engine::Sprite* IconOf(const GameObjective& objective, const GameContext& 
     default: return nullptr;
     }
 }
-
-} // namespace
 
 void ObjectiveBinding::Read(engine::Fields& fields)
 {
@@ -57,7 +53,7 @@ void ObjectiveBinding::ShowObjective(const GameObjective& objective, const GameC
     if (!CanShow(objective.Type))
         return;
     const PropType props = GameObjective::PropMask(objective.Type);
-    Image->Sprite = IconOf(objective, context, butterflySprite);
+    Image->Sprite = IconOf(objective, context.GameStyleModel, butterflySprite);
     TextCount->SetText(
         StringPool::GetSimpleNumber(props == PropType::None ? objective.Count : context.Grid.CountCharges(props)));
 }

@@ -6,6 +6,7 @@
 namespace thicket {
 
 class GameContext;
+class GameStyleModel;
 struct GameObjective;
 
 // The widgets of one objective slot, on the play screen or in the briefing.
@@ -21,6 +22,8 @@ public:
 
     // Objectives of any other type are neither shown nor counted.
     static bool CanShow(GameObjectiveType type);
+    static const engine::Sprite* IconOf(const GameObjective& objective, const GameStyleModel& style,
+                                        const engine::Sprite* butterflySprite);
 
     // The objective as it stands at the start of the level.
     void ShowObjective(const GameObjective& objective, const GameContext& context,

@@ -195,6 +195,8 @@ public:
     // Hides what would distract from a dialog over the map.
     void HideAuxMapButtons();
     void UpdateLivesDisplay();
+    // Grants the lives that have come due and writes their count and countdown, endless lives or not.
+    void ShowLivesCount();
     void UpdateGoldBarsDisplay();
     void InitializeAvatarButtons();
     // The nearest index that has an avatar.

@@ -15,7 +15,7 @@ public:
 private:
     void BindButtons();
     static void UpdateInterface();
-    void Switch(bool& setting);
+    static void Switch(bool& setting);
 
     void OnPlayClicked();
     void OnSettingsClicked();
