@@ -153,6 +153,11 @@ void Engine::Quit()
     parts->HasQuit = true;
 }
 
+bool Engine::IsHeadless() const
+{
+    return !parts->MainWindow;
+}
+
 bool Engine::HasQuit() const
 {
     return parts->HasQuit;

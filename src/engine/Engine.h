@@ -61,6 +61,7 @@ public:
 
     void Quit();
     bool HasQuit() const;
+    bool IsHeadless() const;
     void SetTargetFrameRate(int framesPerSecond);
     // Whether frames go on while the window is out of focus.
     void SetRunInBackground(bool run);

@@ -28,6 +28,8 @@ public:
     // appears twice, in that order.
     std::span<const Touch> Touches() const { return touches; }
     bool WasPressed(Key key) const { return (pressedKeys & Bit(key)) != 0; }
+    // Keeps this frame's keys from whoever asks later.
+    void ConsumeKeys() { pressedKeys = 0; }
     // Notches that the mouse wheel was turned in this frame (away from the user is positive), and where.
     float Wheel() const { return wheel; }
     Vec2 WheelPosition() const { return wheelPosition; }

@@ -5,9 +5,6 @@
 #include "engine/Forward.h"
 #include "services/GenericShopItem.h"
 
-#include <optional>
-#include <string_view>
-
 namespace thicket {
 
 class ShopItemBinding;
@@ -29,12 +26,12 @@ public:
 private:
     GameStatePtr FreshCopy(bool withAdsError) const;
     void FillCards(bool needsLives, bool isOutOfLives);
-    void FillCard(ShopItemBinding& card, const GenericShopItem& item, std::optional<int> price, int discount);
+    void ShowCard(ShopItemBinding& card, const GenericShopItem& item, int price, int discount);
     void FillVideoCard(bool isOutOfLives);
     void FillHint() const;
     void UpdateLivesDisplay();
     void OnBuyClicked(GenericShopItem item, int price);
-    void OnAdsClicked(engine::SceneObject* sender);
+    void OnAdsClicked();
     void OnBackClicked(engine::SceneObject* sender);
 
     GameStatePtr nextStateBuy;
@@ -58,7 +55,7 @@ public:
     void OnBack() override;
 
 private:
-    void OnAdsClicked(engine::SceneObject* sender);
+    void OnAdsClicked();
     void OnClaimClicked(engine::SceneObject* sender);
 
     GameStatePtr nextStateBuy;

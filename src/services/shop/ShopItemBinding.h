@@ -30,6 +30,20 @@ public:
 
     // 0 hides the label.
     void ShowDiscount(int percent) const;
+    // Pictures that many gold bars as a heap of the fitting size.
+    void ShowGold(int amount) const;
+
+private:
+    struct Heap {
+        int From = 0;
+        const engine::Sprite* Sprite = nullptr;
+
+        void Read(engine::Fields& fields);
+    };
+
+    engine::SceneObject* DiscountBadge = nullptr;
+    engine::Image* ImageGold = nullptr;
+    std::vector<Heap> Heaps; // from the smallest
 };
 
 } // namespace thicket
