@@ -59,7 +59,8 @@ void SetUpDevice(const ApplicationOptions& options)
     if (isHeadless) {
         // Boards are seeded from the clock's ticks, so a seed is a fraction of a second on the clock.
         constexpr std::int64_t TicksPerSeed = 1009;
-        const std::int64_t ticks = static_cast<unsigned>(options.Seed) * TicksPerSeed % platform::TimeSpan::TicksPerSecond;
+        const std::int64_t ticks =
+            static_cast<unsigned>(options.Seed) * TicksPerSeed % platform::TimeSpan::TicksPerSecond;
         platform::Clock::Set(options.Now + platform::TimeSpan{ticks}, options.ZoneOffset);
     }
     engine::Random::Shared().Seed(Rnd::ClockSeed());
@@ -75,7 +76,8 @@ ApplicationOptions ApplicationOptions::Headless()
 }
 
 Application::Application(const ApplicationOptions& options)
-    : profile(std::make_unique<Profile>(options.DataFolder))
+    : engineOptions(options.Engine)
+    , profile(std::make_unique<Profile>(options.DataFolder))
     , engine(std::make_unique<engine::Engine>(options.Engine))
 {
     SetUpDevice(options);
@@ -87,6 +89,14 @@ Application::~Application() = default;
 void Application::Run()
 {
     engine->Run();
+}
+
+void Application::Restart()
+{
+    engine.reset();
+    Persistence::Unload();
+    engine = std::make_unique<engine::Engine>(engineOptions);
+    engine->GetScene().Load("scene");
 }
 
 void Application::Step(float seconds)

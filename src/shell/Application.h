@@ -38,6 +38,8 @@ public:
     void Run();
     // One frame of a headless application; the calendar clock moves with it.
     void Step(float seconds);
+    // Drops all that is in memory and starts again on the same data folder, as after the process was killed.
+    void Restart();
     // Steps through start-up. Throws when the title screen does not come.
     void StepToTitleScreen(float frameSeconds = 1.0f / 60);
 
@@ -46,6 +48,7 @@ public:
 private:
     class Profile;
 
+    engine::EngineOptions engineOptions;
     std::unique_ptr<Profile> profile;
     std::unique_ptr<engine::Engine> engine;
 };
