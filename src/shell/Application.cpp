@@ -120,7 +120,8 @@ bool ParseScreenSize(const std::string& text, engine::EngineOptions& options)
     constexpr int Smallest = 100, Largest = 8192;
     const auto parseSide = [](std::string_view side, int& pixels) {
         const char* end = side.data() + side.size();
-        return std::from_chars(side.data(), end, pixels).ptr == end && pixels >= Smallest && pixels <= Largest;
+        const auto [stop, error] = std::from_chars(side.data(), end, pixels);
+        return error == std::errc{} && stop == end && pixels >= Smallest && pixels <= Largest;
     };
     const std::string_view size = text;
     const std::size_t times = size.find('x');

@@ -1,0 +1,93 @@
+#include "platform/Device.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <future>
+
+namespace platform {
+namespace {
+
+TEST(DateTime, CoversTheYears1To9999AndStopsAtTheirEnds)
+{
+    EXPECT_EQ(DateTime::FromCalendar(1, 1, 1), DateTime::MinValue());
+    EXPECT_EQ(DateTime::MaxValue().ToString(), "9999-12-31T23:59:59Z");
+    EXPECT_EQ(DateTime::FromCalendar(1981, 5, 11, 5) - DateTime::UnixEpoch(), TimeSpan::FromHours(99557));
+    EXPECT_EQ(DateTime::MaxValue().AddSeconds(900), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::MinValue().AddSeconds(-900), DateTime::MinValue());
+}
+
+TEST(DateTime, ParsesOnlyDatesThatExist)
+{
+    EXPECT_EQ(DateTime::Parse("2028-02-29T23:59:01Z"), DateTime::FromCalendar(2028, 2, 29, 23, 59, 1));
+    EXPECT_EQ(DateTime::Parse("2026-01-01T12:00:00"), DateTime::FromCalendar(2026, 1, 1, 12));
+    for (const char* text : {"", "2026-01-01", "2026-02-29T00:00:00Z", "2026-13-01T00:00:00Z", "2026-01-01T24:00:00Z",
+                             "0000-01-01T00:00:00Z", "2026-01-01T12:00:00+02:00"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(TimeSpan, FormatsByPattern)
+{
+    const TimeSpan span = TimeSpan::FromDays(2) + TimeSpan::FromHours(5) + TimeSpan::FromSeconds(200.9);
+    const std::pair<const char*, const char*> cases[] = {
+        {"{0:mm:ss}", "03:20"},           {"{0:h:mm:ss}", "5:03:20"}, {R"({0:d\d h\h})", "2d 5h"},
+        {"{0:d} д {0:hh} ч", "2 д 05 ч"}, {"{0}", "2.05:03:20"},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(fmt::format(fmt::runtime(format), span), expected);
+    EXPECT_EQ(TimeSpan::FromSeconds(-61).ToString(), "-00:01:01");
+}
+
+TEST(Clock, TodayTurnsAtLocalMidnight)
+{
+    Clock::Set(DateTime::FromCalendar(2026, 1, 2, 4, 59, 59), TimeSpan::FromHours(-5));
+    EXPECT_EQ(Clock::Today(), DateTime::FromCalendar(2026, 1, 1));
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(Clock::Today(), DateTime::FromCalendar(2026, 1, 2));
+    EXPECT_EQ(Clock::UtcNow().Hour(), 5);
+}
+
+TEST(Clock, UntilItIsSetItFollowsTheSystemsZoneAndSummerTime)
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    EXPECT_EQ(Clock::ToLocalTime(DateTime::FromCalendar(2026, 1, 1, 12)).Hour(), 13);
+    EXPECT_EQ(Clock::ToLocalTime(DateTime::FromCalendar(2026, 7, 1, 12)).Hour(), 14);
+}
+
+std::string Language()
+{
+    const auto answer = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> code = answer->get_future();
+    Device::RequestLanguage([answer](std::string delivered) { answer->set_value(std::move(delivered)); });
+    return code.get();
+}
+
+TEST(Device, TheLanguageComesFromTheMostSpecificLocaleVariable)
+{
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        unsetenv(variable);
+    EXPECT_EQ(Language(), "en");
+    setenv("LANG", "es_MX.UTF-8", 1);
+    EXPECT_EQ(Language(), "es_MX");
+    setenv("LC_ALL", "de_DE@euro", 1);
+    EXPECT_EQ(Language(), "de_DE");
+    setenv("LANGUAGE", "ru:en", 1);
+    EXPECT_EQ(Language(), "ru");
+}
+
+TEST(Device, TheDataFolderIsNeverRelativeToWhereTheGameWasStarted)
+{
+    setenv("HOME", "/home/ada", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Device::UserDataFolder("thicket"), "/data/thicket");
+    setenv("XDG_DATA_HOME", "data", 1);
+    EXPECT_EQ(Device::UserDataFolder("thicket"), "/home/ada/.local/share/thicket");
+    unsetenv("HOME");
+    EXPECT_THROW(Device::UserDataFolder("thicket"), std::runtime_error);
+}
+
+} // namespace
+} // namespace platform
