@@ -52,12 +52,17 @@ public:
     {
         if (!context)
             return;
+        // Tests stir the board behind the fingers' backs; in the game, whoever does so tells them to wait.
+        if (!wasBusy && context->IsAnythingInProgress())
+            context->Input().ResetAllInactiveInputStates(*context);
         context->Update(deltaTime, false);
         context->Input().Update(deltaTime, *context);
+        wasBusy = context->IsAnythingInProgress();
     }
 
 private:
     std::shared_ptr<GameContext> context;
+    bool wasBusy = true;
 };
 
 // A drawing of any size up to the board's.
@@ -243,6 +248,7 @@ void BoardFixture::Swap(Point from, Point to)
         ItemSwapState::BeginSwap(Item(from), *partner);
     else
         NullItemSwapState::BeginSwap(Item(from), to);
+    Context().Input().ResetAllInputStates(Context());
 }
 
 void BoardFixture::Drag(Point from, Point to)
