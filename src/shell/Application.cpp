@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "shell/MainModel.h"
 
 #include <cerrno>
@@ -25,6 +26,7 @@ public:
         : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
     {
         platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
+        platform::Files::SetSyncsToDisk(!folder.empty());
         Persistence::Unload();
     }
 

@@ -1,0 +1,132 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace platform::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool syncsToDisk = true;
+FaultSource faultSource;
+
+[[noreturn]] void Fail(int error, const fs::path& path)
+{
+    throw std::system_error(error, std::generic_category(), path.string());
+}
+
+// Makes a system call, again if a signal interrupts it, and throws if it fails.
+template <class Call>
+auto Checked(const fs::path& path, Call call)
+{
+    for (;;) {
+        if (const auto result = call(); result >= 0)
+            return result;
+        if (errno != EINTR)
+            Fail(errno, path);
+    }
+}
+
+void Begin(Operation operation, const fs::path& path)
+{
+    if (const int error = faultSource ? faultSource(operation, path) : 0)
+        Fail(error, path);
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags)
+        : path(path)
+        , descriptor(Checked(path, [&] { return open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); }))
+    {
+    }
+    ~OpenFile() { close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const
+    {
+        std::string bytes;
+        std::array<char, 16384> chunk;
+        while (const auto count = Checked(path, [&] { return read(descriptor, chunk.data(), chunk.size()); }))
+            bytes.append(chunk.data(), count);
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            Begin(Operation::Write, path);
+            bytes.remove_prefix(Checked(path, [&] { return write(descriptor, bytes.data(), bytes.size()); }));
+        }
+    }
+
+    void Sync(Operation operation) const
+    {
+        if (!syncsToDisk)
+            return;
+        Begin(operation, path);
+        // Some file systems cannot sync a folder, and say so with EINVAL.
+        Checked(path, [&] { return fsync(descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+    }
+
+private:
+    fs::path path;
+    int descriptor;
+};
+
+} // namespace
+
+std::string Read(const fs::path& path)
+{
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Replace(const fs::path& path, std::string_view bytes)
+{
+    const fs::path temporary = TemporaryOf(path);
+    try {
+        Begin(Operation::Create, temporary);
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        file.WriteAll(bytes);
+        file.Sync(Operation::SyncFile);
+        Begin(Operation::Rename, path);
+        Checked(path, [&] { return std::rename(temporary.c_str(), path.c_str()); });
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The new name is only safe from a power cut once the folder is on the disk too.
+    OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync(Operation::SyncFolder);
+}
+
+fs::path TemporaryOf(fs::path path)
+{
+    return path += ".tmp";
+}
+
+void Delete(const fs::path& path)
+{
+    Begin(Operation::Delete, path);
+    Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+void SetSyncsToDisk(bool syncs)
+{
+    syncsToDisk = syncs;
+}
+
+void SetFaultSource(FaultSource source)
+{
+    faultSource = std::move(source);
+}
+
+} // namespace platform::Files

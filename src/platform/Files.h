@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Whole-file reads and writes for data that must survive a crash. Failures are thrown as std::system_error.
+namespace platform::Files {
+
+std::string Read(const std::filesystem::path& path);
+
+// Whatever happens on the way, the file afterwards holds either all of its old contents or all of the new.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+// Where Replace writes first. The name is fixed, so that what a crash leaves behind is used up by the next attempt.
+std::filesystem::path TemporaryOf(std::filesystem::path path);
+
+// A file that is not there is no failure.
+void Delete(const std::filesystem::path& path);
+
+// Off for a folder that will be thrown away: waiting for the disk is by far the slowest part of a save.
+void SetSyncsToDisk(bool syncs);
+
+enum class Operation { Create, Write, SyncFile, Rename, SyncFolder, Delete };
+
+// For tests: asked before each operation, it returns the errno to fail it with, or 0 to let it go ahead.
+using FaultSource = std::function<int(Operation, const std::filesystem::path&)>;
+void SetFaultSource(FaultSource source);
+
+} // namespace platform::Files
