@@ -308,6 +308,12 @@ void ButterflyController::SafeChecks()
     ButterflyTargets::CheckNoClaimsRemain();
 }
 
+void ButterflyController::ResetOrbits()
+{
+    StartVariationIndex = 0;
+    DirectionAlteration = false;
+}
+
 void ButterflyController::ResetPropTypeOrderGroup()
 {
     ButterflyTargets::ResetPropTypeOrderGroup();

@@ -30,6 +30,8 @@ public:
     static void SafeChecks();
     // Undoes the shuffling of the target priorities, so that a tutorial replays alike.
     static void ResetPropTypeOrderGroup();
+    // The next butterfly circles as the very first one did.
+    static void ResetOrbits();
 
 private:
     class Orbit;

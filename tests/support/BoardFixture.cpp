@@ -187,6 +187,9 @@ void BoardFixture::Begin(const TestLevel& level)
 
     main.SetState(std::make_shared<StartPlayingState>(level.Index, false, level.Reward));
     parts->Context = main.State()->GetGameContext()->shared_from_this();
+    // It has served its purpose, and a tutorial level would allow no boosters.
+    if (level.Tutorial.Steps.empty())
+        main.Map->Levels.at(level.Index).TutorialId.clear();
     if (!level.PlayScreen)
         main.SetState(std::make_shared<BareBoardState>(parts->Context));
 

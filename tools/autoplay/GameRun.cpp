@@ -39,6 +39,7 @@ void PrepareFreshStart(unsigned gameSeed)
 {
     platform::Clock::Set(platform::DateTime::FromCalendar(2026, 1, 1) + platform::TimeSpan{gameSeed});
     ButterflyController::ResetPropTypeOrderGroup();
+    ButterflyController::ResetOrbits();
     HypercolorProjectileController::ResetLineActivation();
     Persistence::Player().Lives = Constants::MaxLives;
 }

@@ -1,0 +1,183 @@
+#include "autoplay/BoardHand.h"
+#include "board/TutorialContext.h"
+#include "data/Persistence.h"
+#include "engine/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Controls.h"
+#include "shell/MainModel.h"
+#include "shell/MenuBinding.h"
+#include "support/BoardFixture.h"
+
+#include <algorithm>
+
+namespace thicket {
+namespace {
+
+using enum BoosterType;
+
+// The last row always has a move, so that the board is not renewed. (4, 0) is under ice.
+constexpr const char* Jewels = "RGBYP / YYOGB / ##### / ##### / ##### / ##### / ##### / ##### / OPOOG";
+
+class BoosterTargeting : public BoardFixture {
+protected:
+    void StartWith(BoosterType type, int count, TutorialDescriptor tutorial = {})
+    {
+        Begin({.Items = Jewels, .Cover = "....1", .Tutorial = std::move(tutorial), .PlayScreen = true});
+        Stock(type) = count;
+        ASSERT_TRUE(hand.Settle());
+    }
+
+    void StartLesson(BoosterType type)
+    {
+        TutorialDescriptor tutorial;
+        tutorial.Booster = type;
+        tutorial.Steps.push_back({.Action = TutorialActionType::NextStepOnBooster,
+                                  .LimitMovement = true,
+                                  .AllowMoveFrom = {0, 0},
+                                  .AllowMoveTo = {1, 0}});
+        StartWith(type, 2, tutorial);
+        Press(Button(type).PairButton->Object());
+        ASSERT_EQ(Screen(), "ActivateBoosterState");
+    }
+
+    void Aim(BoosterType type, int count = 2)
+    {
+        StartWith(type, count);
+        Press(*Button(type).Root);
+        ASSERT_EQ(Screen(), "ActivateBoosterState");
+    }
+
+    void Press(const engine::SceneObject& widget)
+    {
+        hand.TapWidget(widget);
+        hand.Settle();
+    }
+
+    void Play(Point from, Point to)
+    {
+        hand.Swap(from, to);
+        hand.Settle();
+    }
+
+    static BoosterBinding& Button(BoosterType type)
+    {
+        return *std::ranges::find(MainModel::Instance().Menu->GameMenu.Boosters, type, &BoosterBinding::Type);
+    }
+
+    static int& Stock(BoosterType type) { return Persistence::Player().Boosters[type]; }
+    static std::string Screen() { return MainModel::Instance().State()->ClassName(); }
+
+    BoardHand hand{[this] { Step(); }};
+};
+
+TEST_F(BoosterTargeting, ATapStrikesItsCell)
+{
+    Aim(Hammer);
+    EXPECT_FALSE(Button(Hammer).Root->IsActiveSelf());
+    EXPECT_TRUE(Button(Hammer).PairButton->Object().IsActiveInHierarchy());
+    Play({2, 0}, {2, 0});
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_GE(Collected('B'), 1);
+    EXPECT_EQ(Stock(Hammer), 1);
+    EXPECT_EQ(Game().SwapLimit, 50);
+    EXPECT_TRUE(Button(Hammer).Root->IsActiveSelf());
+}
+
+TEST_F(BoosterTargeting, EveryWayOfCancellingIsFree)
+{
+    const struct {
+        const char* Name;
+        BoosterType Type;
+        std::function<void()> Cancel;
+    } cases[] = {
+        {"the cancel button", Hammer, [this] { Press(Button(Hammer).PairButton->Object()); }},
+        {"the free swap's cancel button", FreeSwap, [this] { Press(Button(FreeSwap).PairButton->Object()); }},
+        {"the back key", FreeSwap, [] { engine::Input::Current().PressKey(engine::Key::Escape); }},
+        {"a drag", Hammer,
+         [this] {
+             Play({0, 0}, {1, 0});
+         }},
+        {"a tap under the board", Hammer,
+         [this] {
+             Play({4, 9}, {4, 9});
+         }},
+        {"a free swap under the board", FreeSwap,
+         [this] {
+             Play({4, 9}, {4, 9});
+         }},
+        {"a free swap of ice", FreeSwap,
+         [this] {
+             Play({4, 0}, {3, 0});
+         }},
+        {"a free swap of one colour", FreeSwap,
+         [this] {
+             Play({0, 1}, {1, 1});
+         }},
+    };
+    for (const auto& [name, type, cancel] : cases) {
+        SCOPED_TRACE(name);
+        Aim(type);
+        const std::string before = Text();
+        cancel();
+        Step();
+        hand.Settle();
+        EXPECT_EQ(Screen(), "PlayingState");
+        EXPECT_EQ(Text(), before);
+        EXPECT_EQ(Stock(type), 2);
+        EXPECT_EQ(Game().SwapLimit, 50);
+        EXPECT_FALSE(Context().IsForcedFreeSwap);
+    }
+}
+
+TEST_F(BoosterTargeting, AFreeSwapByTwoTapsCostsTheBoosterAndNoMove)
+{
+    Aim(FreeSwap);
+    Play({0, 0}, {0, 0});
+    EXPECT_EQ(Screen(), "ActivateBoosterState");
+    Play({1, 0}, {1, 0});
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_EQ(TextAt({0, 0}), "G");
+    EXPECT_EQ(Stock(FreeSwap), 1);
+    EXPECT_EQ(Game().SwapLimit, 50);
+}
+
+TEST_F(BoosterTargeting, TheStockNeverGoesBelowZero)
+{
+    Aim(FreeSwap);
+    Stock(FreeSwap) = 0;
+    Play({0, 0}, {1, 0});
+    EXPECT_EQ(Stock(FreeSwap), 0);
+}
+
+TEST_F(BoosterTargeting, ATaughtFreeSwapWaitsForItsMoveAndIsFreeOnTheLastStep)
+{
+    StartLesson(FreeSwap);
+    const std::string before = Text();
+    Play({2, 0}, {3, 0});
+    Play({4, 0}, {4, 0}); // ice cannot be picked up
+    EXPECT_EQ(Screen(), "ActivateBoosterState");
+    EXPECT_EQ(Text(), before);
+
+    Play({1, 0}, {0, 0});
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_EQ(TextAt({0, 0}), "G");
+    EXPECT_EQ(Stock(FreeSwap), 2);
+    // The way back leads through the screen that sets up the next step, which finds none.
+    ExpectCode(2210);
+}
+
+TEST_F(BoosterTargeting, ATaughtHammerStrikesTheScriptsCellWhereverThePlayerTaps)
+{
+    StartLesson(Hammer);
+    const ItemController& taught = Item({0, 0});
+    const ItemController& tapped = Item({3, 1});
+    Play({2, 1}, {3, 1});
+    EXPECT_EQ(Screen(), "ActivateBoosterState") << "a drag is not a tap, and may be tried again";
+    Play({3, 1}, {3, 1});
+    EXPECT_FALSE(taught.IsOnBoard());
+    EXPECT_TRUE(tapped.IsOnBoard());
+    EXPECT_EQ(Stock(Hammer), 2);
+}
+
+} // namespace
+} // namespace thicket
