@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
+#include "platform/services/local/LocalServices.h"
 #include "screens/level/QuitState.h"
 #include "screens/level/StartPlayingState.h"
 #include "shell/MainModel.h"
@@ -120,6 +121,12 @@ void Autoplay(Driver& driver, Arguments&)
         throw std::runtime_error(player.StuckReason());
 }
 
+void ScriptService(Driver&, Arguments& arguments)
+{
+    const std::string service = arguments.Word();
+    platform::LocalServices::Current().Decisions.Script(service, arguments.Word());
+}
+
 void PrintState(Driver&, Arguments&)
 {
     fmt::print("{}\n", GameRecords::State().dump());
@@ -165,6 +172,7 @@ Command FindCommand(const std::string& name)
         {"autoplay", Autoplay},
         {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Number()); }},
         {"clock", MoveClock},
+        {"service", ScriptService},
         {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
         {"state", PrintState},
         {"expect", Expect},

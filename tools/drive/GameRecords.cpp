@@ -5,6 +5,7 @@
 #include "board/GridModel.h"
 #include "common/DebugExt.h"
 #include "data/Persistence.h"
+#include "platform/services/local/LocalServices.h"
 #include "shell/MainModel.h"
 
 #include <stdexcept>
@@ -63,7 +64,8 @@ namespace {
 void VisitFields(const SerializedCell& record, auto visit)
 {
     FIELD(GroupId), FIELD(EffectType), FIELD(PropType), FIELD(Behavior), FIELD(ColorFrameIndex);
-    FIELD(IsPredefined), FIELD(PredefinedAtX), FIELD(PredefinedAtY), FIELD(IsRespawn), FIELD(PortalToX), FIELD(PortalToY);
+    FIELD(IsPredefined), FIELD(PredefinedAtX), FIELD(PredefinedAtY), FIELD(IsRespawn), FIELD(PortalToX),
+        FIELD(PortalToY);
     FIELD(Dispenser), FIELD(DispenserDefinedCounter), FIELD(DispenserCounter);
 }
 
@@ -79,7 +81,8 @@ void VisitFields(const GameData& record, auto visit)
 void VisitFields(PlayerData& record, auto visit)
 {
     FIELD(ModelVersionCode), FIELD(GameIdCycle), FIELD(LevelUnlocked), FIELD(LevelStars), FIELD(LevelRewardCollected);
-    FIELD(Boosters), FIELD(ActivatedBoosters), FIELD(MapEndlessBoostersTime), FIELD(GoldBarsCurrent), FIELD(GoldBarsInPig);
+    FIELD(Boosters), FIELD(ActivatedBoosters), FIELD(MapEndlessBoostersTime), FIELD(GoldBarsCurrent),
+        FIELD(GoldBarsInPig);
     FIELD(Lives), FIELD(NextLifeUtc), FIELD(RemoveLifeOnStart), FIELD(RemoveLifeOnStartTime);
     FIELD(LastDailyBoosterReward), FIELD(LivesRewardTime), FIELD(MapBoosterLevelNumber), FIELD(Coins);
     FIELD(HintsOn), FIELD(MusicOn), FIELD(SoundOn), FIELD(AvatarIndex);
@@ -127,13 +130,17 @@ json State()
     for (const auto& [code, count] : DebugExt::CodeCounts())
         codes.push_back(static_cast<int>(code));
 
+    json events = json::array();
+    for (const auto& event : platform::LocalServices::Current().Analytics.Events())
+        events.push_back(event.Name);
+
     const GameStatePtr& screen = MainModel::Instance().State();
     return {{"screen", screen ? json(screen->ClassName()) : json{}},
             {"player", PlayerToJson(Persistence::Player())},
             {"game", GameToJson(Persistence::Player().CurrentGame)},
             {"board", BoardToJson()},
             {"codes", codes},
-            {"events", json::array()}};
+            {"events", events}};
 }
 
 void Set(const json::json_pointer& pointer, const json& value)
