@@ -64,12 +64,12 @@ bool IsTakenAlong(BoosterType type)
 }
 
 // The sentence that names the boosters the level will start with; empty when there are none.
-std::string DescribeActiveBoosters()
+std::string DescribeActiveBoosters(const GameLevelModel& level, int levelIndex)
 {
     fmt::dynamic_format_arg_store<fmt::format_context> names;
     int count = 0;
     for (const BoosterBinding& booster : MapMenu().Boosters) {
-        if (IsTakenAlong(booster.Type)) {
+        if (IsTakenAlong(booster.Type) && !BoosterTools::IsDisallowed(booster.Type, level, levelIndex)) {
             names.push_back(Localization::Get(booster.TextKeyWith));
             ++count;
         }
@@ -184,7 +184,7 @@ void LevelBriefingState::InitializeObjectives(const GameStyleModel& style, const
 void LevelBriefingState::UpdateBriefingHint() const
 {
     const std::string warning = IsHard() ? Localization::Get("Hard Level Warn") : std::string{};
-    const std::string boosters = DescribeActiveBoosters();
+    const std::string boosters = DescribeActiveBoosters(Level(), levelIndex);
     const bool hasBoth = !IsBlank(warning) && !boosters.empty();
     MapMenu().TextBriefingBoosterHint->SetText(warning + (hasBoth ? "\n" : "") + boosters);
 }
