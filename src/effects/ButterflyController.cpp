@@ -285,6 +285,11 @@ ButterflyController::ButterflyController(EffectType effectType, GameContext& con
     poolContainer.PlaySound("Butterfly Fly");
 }
 
+ButterflyController::~ButterflyController()
+{
+    ReleaseTarget();
+}
+
 void ButterflyController::Update(float deltaTime)
 {
     if (state)

@@ -22,6 +22,8 @@ public:
     // The creator appends the butterfly to the update list.
     ButterflyController(EffectType effectType, GameContext& context, GridModel& grid, Point startPosition,
                         bool currency, float minFlyAroundTime);
+    // Claims are shared by the whole process, so none may outlive a level that is dropped without its teardown.
+    ~ButterflyController() override;
 
     void Update(float deltaTime) override;
     void Cleanup() override;

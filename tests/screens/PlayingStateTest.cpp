@@ -1,12 +1,14 @@
 #include "screens/LevelScreenFixture.h"
 
 #include "board/TutorialContext.h"
+#include "board/input/InputController.h"
 #include "board/level/GameMapModel.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "platform/Clock.h"
+#include "screens/level/LoseGameRewardAdsState.h"
 
 namespace thicket {
 namespace {
@@ -202,6 +204,22 @@ TEST_F(LoseScreen, EndlessLivesAreFilledUpInsteadOfTaken)
     EXPECT_TRUE(Menu().TextLoseLivesEndless->IsRunning());
     EXPECT_FALSE(Menu().TextLoseLivesCount->IsRunning());
     EXPECT_FALSE(Menu().ButtonLoseMinusLife->IsActiveSelf());
+}
+
+TEST_F(LoseScreen, OnlyTheTopOfTheVideoLadderSendsButterflies)
+{
+    Start(Level(""));
+    for (const auto& [videos, moves, butterflies] : {std::tuple{1, 2, 0}, {2, 3, 0}, {3, 3, 2}}) {
+        Game().SwapLimit = 0;
+        const auto input = std::make_shared<InputController>(MainModel::Instance().EventSystem);
+        MainModel::Instance().SetState(
+            std::make_shared<LoseGameRewardAdsState>(Context().shared_from_this(), input, false, videos));
+        Press(Menu().ButtonLoseRewardClaim);
+        EXPECT_EQ(Game().SwapLimit, moves) << videos << " videos";
+        EXPECT_EQ(Grid().UpdateList.Count(), butterflies) << videos << " videos";
+    }
+    Settle();
+    EXPECT_GT(Game().Score, 0);
 }
 
 class TutorialScreen : public LevelScreenFixture {

@@ -127,6 +127,7 @@ TEST_F(Victory, OnlyNewStarsFillThePiggyBank)
         EXPECT_EQ(Menu().PigCoinAmount->Value(), c.Label);
         for (int star = 0; star < 3; ++star)
             EXPECT_EQ(Menu().Stars[star]->IsActiveSelf(), c.Score >= 1000 * (star + 1));
+        PopUps();
     }
 }
 
