@@ -1,0 +1,312 @@
+#include "data/Persistence.h"
+
+#include "common/DebugExt.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <set>
+
+namespace thicket {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = platform::Files;
+using Files::Operation;
+using GameModelSerializer::Serialize;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+using Contents = std::optional<std::string>; // of a file that may be missing
+using Codes = std::set<int>;
+
+constexpr int OperationsPerFile = 5;
+const std::string Garbage = "\xff\xff\xff";
+
+// Profiles are told apart by their gold.
+std::string Profile(int counter, std::optional<int> gold)
+{
+    Database profile("another.data", "Player");
+    profile.DatabaseVersion = counter;
+    if (gold)
+        profile.Player.emplace(true).GoldBarsCurrent = *gold;
+    return Serialize(profile);
+}
+
+// The error codes that are logged while `action` runs.
+Codes CodesOf(const std::function<void()>& action)
+{
+    const auto before = DebugExt::CodeCounts();
+    action();
+    Codes codes;
+    for (const auto& entry : DebugExt::CodeCounts()) {
+        if (std::ranges::find(before, entry) == before.end())
+            codes.insert(static_cast<int>(entry.first));
+    }
+    return codes;
+}
+
+class SaveFiles : public testing::Test {
+protected:
+    SaveFiles() { Lay({}, {}); }
+    ~SaveFiles() override
+    {
+        Files::SetFaultSource({});
+        fs::remove_all(root);
+    }
+
+    void Lay(const Contents& main, const Contents& backup)
+    {
+        fs::remove_all(root);
+        platform::Device::SetDataFolder(folder);
+        Put("player.data", main);
+        Put("player.data.bak", backup);
+        Restart();
+    }
+
+    void Put(const std::string& name, const Contents& contents) const
+    {
+        if (contents)
+            std::ofstream(folder / name, std::ios::binary) << *contents;
+    }
+
+    static void Restart()
+    {
+        Files::SetFaultSource({});
+        Persistence::Unload();
+    }
+
+    static int Gold() { return Persistence::Player().GoldBarsCurrent; }
+    static int GoldAfterRestart()
+    {
+        Restart();
+        return Gold();
+    }
+
+    static void SaveWithGold(int gold)
+    {
+        Persistence::Player().GoldBarsCurrent = gold;
+        Persistence::SaveDatabase();
+    }
+
+    // Kills a copy of this process when it comes to that file operation, counted from 0.
+    static void KillAt(int operation, const std::function<void()>& action)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            Files::SetFaultSource([&](Operation, const fs::path&) { return operation-- == 0 ? raise(SIGKILL) : 0; });
+            action();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "there is no operation " << operation;
+    }
+
+    Database Stored(const std::string& name) const
+    {
+        return GameModelSerializer::Deserialize<Database>(Files::Read(folder / name));
+    }
+
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
+    const fs::path root = fs::path(testing::TempDir()) / fmt::format("thicket-saves-{}", getpid());
+    const fs::path folder = root / "data";
+};
+
+TEST_F(SaveFiles, EachSaveKeepsTheOneBeforeAsItsBackup)
+{
+    Persistence::SaveUser();
+    Persistence::SaveDatabase(); // nothing is loaded yet
+    EXPECT_THAT(Names(), ElementsAre("game.data"));
+
+    SaveWithGold(10);
+    EXPECT_THAT(Names(), ElementsAre("game.data", "player.data"));
+    EXPECT_EQ(Stored("player.data").DatabaseVersion, 1);
+
+    const std::string first = Files::Read(folder / "player.data");
+    SaveWithGold(20);
+    EXPECT_EQ(Stored("player.data").DatabaseVersion, 2);
+    EXPECT_EQ(Files::Read(folder / "player.data.bak"), first);
+    EXPECT_EQ(CodesOf([] { EXPECT_EQ(GoldAfterRestart(), 20); }), Codes{});
+
+    fs::remove_all(folder);
+    EXPECT_EQ(Gold(), 20) << "the files are read once";
+}
+
+TEST_F(SaveFiles, LoadingChoosesBetweenTheFileAndItsBackup)
+{
+    const struct {
+        const char* Name;
+        Contents Main, Backup;
+        int Gold;
+        Codes Logged;
+    } cases[] = {
+        {"first run", {}, {}, 0, {}},
+        {"no backup", Profile(5, 1), {}, 1, {}},
+        {"a tie keeps the file", Profile(5, 1), Profile(5, 2), 1, {}},
+        {"newer backup", Profile(5, 1), Profile(6, 2), 2, {710}},
+        {"only a backup", {}, Profile(4, 2), 2, {711}},
+        {"unreadable file", Garbage, Profile(4, 2), 2, {710, 720}},
+        {"empty file", "", Profile(4, 2), 2, {710}},
+        {"newer file without a player", Profile(5, {}), Profile(4, 2), 2, {710}},
+        {"newer backup without a player", Profile(5, 1), Profile(6, {}), 1, {}},
+        {"unreadable backup", Profile(5, 1), Garbage, 1, {720}},
+        {"only an unreadable backup", {}, Garbage, 0, {720}},
+        {"both unreadable", Garbage, Garbage, 0, {720}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Lay(test.Main, test.Backup);
+        EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), test.Gold); }), test.Logged);
+        EXPECT_EQ(Persistence::Database().FileName, "player.data");
+        EXPECT_EQ(Names().contains("player.data"), test.Main && test.Gold != 2);
+    }
+}
+
+TEST_F(SaveFiles, AFileCutAnywhereKeepsAPlayer)
+{
+    const std::string whole = Profile(5, 1);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        Lay(whole.substr(0, length), Profile(4, 2));
+        EXPECT_THAT(Gold(), AnyOf(1, 2)) << length;
+    }
+}
+
+TEST_F(SaveFiles, ABadFileThatCannotBeDeletedNeverReplacesTheGoodBackup)
+{
+    Lay(Garbage, Profile(4, 2));
+    Files::SetFaultSource([](Operation operation, const fs::path&) { return operation == Operation::Delete ? EIO : 0; });
+    EXPECT_EQ(CodesOf([] { SaveWithGold(Gold() + 1); }), (Codes{710, 720, 731}));
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+    EXPECT_EQ(Stored("player.data").DatabaseVersion, 5);
+
+    SaveWithGold(9);
+    EXPECT_EQ(Stored("player.data.bak").Player->GoldBarsCurrent, 3);
+}
+
+TEST_F(SaveFiles, AFileIsOnTheDiskBeforeItTakesItsName)
+{
+    std::vector<Operation> operations;
+    Files::SetFaultSource([&](Operation operation, const fs::path&) {
+        operations.push_back(operation);
+        return 0;
+    });
+    Persistence::SaveUser();
+    using enum Operation;
+    EXPECT_THAT(operations, ElementsAre(Create, Write, SyncFile, Rename, SyncFolder));
+}
+
+TEST_F(SaveFiles, AKillAtAnyPointLeavesThisSaveOrTheOneBefore)
+{
+    constexpr int Operations = 2 * OperationsPerFile;
+    for (int operation = 0; operation < Operations; ++operation) {
+        SCOPED_TRACE(operation);
+        Lay(Profile(5, 50), Profile(4, 40));
+        KillAt(operation, [] { SaveWithGold(60); });
+        EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), operation == Operations - 1 ? 60 : 50); }), Codes{});
+        EXPECT_THAT(Stored("player.data.bak").Player->GoldBarsCurrent, AnyOf(40, 50));
+
+        SaveWithGold(70);
+        EXPECT_THAT(Names(), ElementsAre("player.data", "player.data.bak"));
+    }
+}
+
+TEST_F(SaveFiles, AKillLeavesTheProfileListReadable)
+{
+    Persistence::SaveUser();
+    const std::string list = Files::Read(folder / "game.data");
+    for (int operation = 0; operation < OperationsPerFile; ++operation) {
+        KillAt(operation, Persistence::SaveUser);
+        EXPECT_EQ(Files::Read(folder / "game.data"), list) << operation;
+    }
+    EXPECT_THAT(Names(), ElementsAre("game.data"));
+}
+
+TEST_F(SaveFiles, AFullDiskAtAnyPointIsReportedAndLosesNothing)
+{
+    constexpr int Operations = 2 * OperationsPerFile;
+    for (int operation = 0; operation < Operations; ++operation) {
+        SCOPED_TRACE(operation);
+        Lay(Profile(5, 50), Profile(4, 40));
+        Files::SetFaultSource([left = operation](Operation, const fs::path&) mutable { return left-- ? 0 : ENOSPC; });
+
+        const bool backupFails = operation < OperationsPerFile;
+        if (backupFails)
+            EXPECT_EQ(CodesOf([] { SaveWithGold(60); }), Codes{730});
+        else
+            EXPECT_THROW(SaveWithGold(60), std::system_error);
+
+        EXPECT_EQ(Gold(), 60);
+        EXPECT_THAT(Names(), ElementsAre("player.data", "player.data.bak"));
+        EXPECT_THAT(Stored("player.data.bak").Player->GoldBarsCurrent, AnyOf(40, 50));
+        EXPECT_EQ(GoldAfterRestart(), backupFails || operation == Operations - 1 ? 60 : 50);
+    }
+}
+
+TEST_F(SaveFiles, AWriteThatTheSystemCutsShortIsAFailure)
+{
+    Lay(Profile(5, 50), Profile(4, 40));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(SaveWithGold(60), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(Names(), ElementsAre("player.data", "player.data.bak"));
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+    EXPECT_EQ(GoldAfterRestart(), 50);
+}
+
+TEST_F(SaveFiles, AProfileThatCannotBeEncodedTouchesNoFile)
+{
+    Lay(Profile(5, 50), Profile(4, 40));
+    Persistence::Player().Boosters[BoosterType{1199}] = 1;
+    EXPECT_THROW(SaveWithGold(60), GameModelSerializer::FormatError);
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+    EXPECT_EQ(GoldAfterRestart(), 50);
+}
+
+TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
+{
+    const auto selecting = [](const std::string& name) {
+        UserModel list(true);
+        list.UserNames = {{name, "Me"}};
+        list.SelectedDatabase = list.UserNames[0];
+        return Serialize(list);
+    };
+    UserModel unselected(true);
+    unselected.UserNames = {{"mine.data", "Me"}};
+
+    for (const std::string& list :
+         {Garbage, Serialize(unselected), selecting(""), selecting("."), selecting(".."), selecting("../outside"),
+          selecting(root / "outside"), selecting("game.data"), selecting("game.data.tmp"),
+          selecting(std::string("game.data\0x", 11)), selecting(std::string(300, 'a'))}) {
+        SCOPED_TRACE(testing::PrintToString(list));
+        Lay(Profile(5, 50), {});
+        Put("game.data", list);
+        EXPECT_EQ(CodesOf([] { EXPECT_EQ(Gold(), 50); }), Codes{720});
+    }
+
+    Lay(Profile(5, 50), {});
+    Put("game.data", selecting("mine.data"));
+    SaveWithGold(Gold() + 1);
+    EXPECT_EQ(Stored("mine.data").Player->GoldBarsCurrent, 1);
+}
+
+} // namespace
+} // namespace thicket
