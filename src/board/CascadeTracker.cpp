@@ -90,6 +90,7 @@ void CascadeTracker::BeginCascade(bool multipleSafe)
     }
 
     itemsDestroyedInCascade = 0;
+    secondsInCascade = 0;
     isInCascade = true;
     cascadesHappened = false;
     if (std::exchange(noMatchItemDestroyed, false)) {
@@ -98,8 +99,9 @@ void CascadeTracker::BeginCascade(bool multipleSafe)
     }
 }
 
-void CascadeTracker::UpdateInCascade()
+void CascadeTracker::UpdateInCascade(float deltaTime)
 {
+    secondsInCascade += deltaTime;
     if (gameContext.DelayItemRespawn() ? gameContext.IsAnythingCausalInProgress() : gameContext.IsAnythingInProgress())
         return;
     isInCascade = false;

@@ -15,6 +15,7 @@ public:
     explicit CascadeTracker(GameContext& gameContext);
 
     bool IsInCascade() const { return isInCascade; }
+    float SecondsInCascade() const { return secondsInCascade; }
     int ItemsDestroyedInCascade() const { return itemsDestroyedInCascade; }
     int TotalItemsDestroyed() const { return totalItemsDestroyed; }
     int PreCascadeItemsDestroyed() const { return preCascadeItemsDestroyed; }
@@ -26,7 +27,7 @@ public:
 
     // With multipleSafe, a cascade that is already running is no cause for a warning.
     void BeginCascade(bool multipleSafe);
-    void UpdateInCascade();
+    void UpdateInCascade(float deltaTime);
     void OnCollapseItems();
     void OnCreateItems();
 
@@ -42,6 +43,7 @@ private:
     bool isInCascade = false;
     bool noMatchItemDestroyed = false;
     bool cascadesHappened = false; // something has fallen or dropped in
+    float secondsInCascade = 0;
     int itemsDestroyedInCascade = 0;
     int totalItemsDestroyed = 0;
     int preCascadeItemsDestroyed = 0;

@@ -18,6 +18,8 @@ namespace thicket {
 
 namespace {
 
+constexpr float RunawayCascadeSeconds = 30;
+
 // Acorns are never put into play beyond what the objectives ask for.
 bool NeedsMoreDropDownItems(const GameContext& context)
 {
@@ -58,6 +60,9 @@ bool DispenserModel::UpdateRespawnTurn(const GameContext& context)
         return false;
     // A player who breaks a rock is spared new ones for the rest of that cascade.
     if (DispenserType == thicket::DispenserType::NoMatchObject && cascadeTracker.NoMatchItemDestroyed())
+        return false;
+    // Dispensed specials can clear the way for more of themselves for ever, and the player would never move again.
+    if (!DropsBehaviorItem() && cascadeTracker.SecondsInCascade() > RunawayCascadeSeconds)
         return false;
     if (++Counter < DefinedCounter)
         return false;

@@ -190,7 +190,7 @@ bool GameContext::Update(float deltaTime, bool checkPossibleMoves)
     movementDetector.Update(deltaTime);
     UpdateItems(deltaTime);
     if (CascadeTracker.IsInCascade())
-        CascadeTracker.UpdateInCascade();
+        CascadeTracker.UpdateInCascade(deltaTime);
 
     if (!checkPossibleMoves || IsAnythingInProgress())
         return true;

@@ -108,6 +108,17 @@ TEST_F(FallTest, ADispenserFiresOnEveryThirdRefill)
     EXPECT_EQ(Text(), "# / ?");
 }
 
+TEST_F(FallTest, SpecialsThatKeepSettingOffTheirSuccessorsRunDryUntilTheNextCascade)
+{
+    Start({.Items = "# # / R@ # / G@ #", .Yaml = "Dispensers: [{At: [0, 1], Drops: NineCells, Every: 1}]"});
+    Knock({{0, 2}});
+    EXPECT_GT(Game().ExplodedEffectCount[EffectType::NineCells], 20);
+    EXPECT_EQ(Text(), "# # / ? # / ? #");
+
+    Knock({{0, 1}});
+    EXPECT_EQ(Item({0, 1}).Effect(), EffectType::NineCells);
+}
+
 TEST_F(FallTest, ADispenserDropsNoMoreAcornsThanAreNeeded)
 {
     Start({.Items = "# / R / G / B / Y / P",

@@ -84,13 +84,11 @@ TEST_F(BlastsTest, TheSweepReservesItsItemsAtOnceAndTakesColumnsBeforeRows)
 
 TEST_F(BlastsTest, ABombWithoutAColourTakesTheMostFrequentAndTheHigherOfTwo)
 {
-    // There are 20 green jewels and 16 blue ones; four greens turned red make it a tie, and a fifth a win for blue.
-    std::vector<Mark> reds = {{{1, 2}, "R"}, {{3, 4}, "R"}, {{5, 6}, "R"}, {{7, 8}, "R"}};
-    Start({.Items = reds});
+    // There are 18 green jewels and 18 blue ones, and the first of them is green.
+    Start({});
     EXPECT_EQ(GetTargetGroupId(Grid(), -1), Group('G'));
 
-    reds.push_back({{7, 2}, "R"});
-    Start({.Items = reds});
+    Start({.Items = {{{1, 2}, "R"}}});
     EXPECT_EQ(GetTargetGroupId(Grid(), Constants::SpecialItemGroupId), Group('B'));
 }
 

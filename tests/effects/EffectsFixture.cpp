@@ -33,7 +33,7 @@ std::string DrawLayer(const std::vector<Mark>& marks, const std::string& elsewhe
 std::string CalmJewel(Point cell)
 {
     const std::string_view colors = cell.X % 2 == 0 ? "OYP" : "GB";
-    return {colors[cell.Y % colors.size()]};
+    return {colors[(cell.Y + cell.X / 2) % colors.size()]};
 }
 
 } // namespace

@@ -48,7 +48,8 @@ const std::vector<Stage> Stages = {
     Always({.Frames = {{Spot, "R"}}}, None),
     // One hit takes the topmost layer only.
     Always({.Board = {{Spot, "l"}}, .Cover = {{Spot, "1"}}}, Block),
-    Always({.Board = {{Spot, "l"}}, .Frames = {{Spot, "R"}}}, ColorFrame),
+    // A blast is the exception: the leaves are already doomed when the jewel goes, so it takes its frame too.
+    {{.Board = {{Spot, "l"}}, .Frames = {{Spot, "R"}}}, ColorFrame, None, ColorFrame},
     // Matches do not break chains, and only butterflies tend flowers.
     {Covered("C"), Chains1, None, None},
     {Covered("1C"), Freeze1 | Chains1, Freeze1, Freeze1},
