@@ -4,6 +4,8 @@
 #include "board/GridModel.h"
 #include "board/level/GameMapModel.h"
 #include "common/DebugErrorCode.h"
+#include "data/BoosterTypeList.h"
+#include "effects/boosters/BoosterTools.h"
 #include "screens/level/StartPlayingState.h"
 #include "shell/Application.h"
 #include "shell/MainModel.h"
@@ -74,6 +76,13 @@ TEST_F(AutoPlay, EqualSeedsGiveEqualGamesWhateverWasPlayedBetween)
     const nlohmann::json again = PlayGame(At(60), 0, 0, 7);
     EXPECT_EQ(first, again);
     EXPECT_NE(first["Score"], other["Score"]);
+}
+
+TEST_F(AutoPlay, SettingTheClockBackForASeedGivesNoEndlessBoosters)
+{
+    PlayGame(At(30), 0, 0, 7);
+    for (const BoosterType booster : BoosterTypeList::EndlessAllowed)
+        EXPECT_FALSE(BoosterTools::IsEndless(booster)) << ToString(booster);
 }
 
 TEST_F(AutoPlay, ABoardThatStaysBusyIsReportedAsStuck)

@@ -42,6 +42,9 @@ void PrepareFreshStart(unsigned gameSeed)
     ButterflyController::ResetOrbits();
     HypercolorProjectileController::ResetLineActivation();
     Persistence::Player().Lives = Constants::MaxLives;
+    // Setting the clock back would revive them: a new profile's endless boosters end at the moment it is made.
+    for (auto& [booster, endTime] : Persistence::Player().MapEndlessBoostersTime)
+        endTime = platform::DateTime::MinValue();
 }
 
 std::map<int, int> CodeCounts()
