@@ -88,10 +88,10 @@ TEST_F(MainLoopTest, AScreenThatThrowsStaysCurrentAndGetsTheNextFrame)
 
 TEST_F(MainLoopTest, ASecondSceneRootRemovesItself)
 {
-    engine::Scene::Current().CreateObject("Second").AddComponent<MainModel>();
+    engine::Scene::Current().CreateObject("Impostor").AddComponent<MainModel>();
     Step();
     EXPECT_EQ(&MainModel::Instance(), &main);
-    EXPECT_EQ(engine::Scene::Current().Find("Second"), nullptr);
+    EXPECT_EQ(engine::Scene::Current().Find("Impostor"), nullptr);
     EXPECT_THAT(journal, ElementsAre("a.Update", "a.LateUpdate"));
 }
 
