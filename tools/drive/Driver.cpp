@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/services/local/LocalServices.h"
 #include "shell/MainModel.h"
 
 #include <istream>
@@ -83,6 +84,12 @@ void Driver::FinishStartUp()
 {
     if (!MainModel::Instance().AdSupport && !hand.WaitUntil([] { return MainModel::Instance().IsMainMenuState(); }))
         throw std::runtime_error("the title screen does not come");
+
+    // Consent is not asked during a level, so an answer that is scripted gets its few frames before one starts.
+    constexpr double ConsentFlowSeconds = 0.5;
+    if (MainModel::Instance().IsMainMenuState()
+        && platform::LocalServices::Current().Decisions.HasScript(platform::Step::ConsentForm))
+        Wait(ConsentFlowSeconds);
 }
 
 engine::Vec2 PressPointOf(const engine::SceneObject& widget)

@@ -36,11 +36,14 @@ constexpr const char* SmallestPackId = "bundle_gold_10";
 constexpr int SmallestPackBars = 10;
 constexpr int CardsBelowFiller = 5;
 
-void HideAllBehind()
+// Says whether the map was showing.
+bool HideAllBehind()
 {
+    const bool showedMap = MapMenu().PanelGameMap->IsActiveSelf();
     HideButtonsBehind();
     MapMenu().PanelGameMap->SetActive(false);
     MainModel::Instance().Menu->GameMenu.PanelLose->SetActive(false);
+    return showedMap;
 }
 
 void TakeStorePrices()
@@ -55,7 +58,8 @@ void TakeStorePrices()
 
 int PigDiscount(int bars)
 {
-    const double usualPricePerBar = RealMoneyShopState::MapBundle().At(SmallestPackId)->DefaultPrice() / SmallestPackBars;
+    const double usualPricePerBar =
+        RealMoneyShopState::MapBundle().At(SmallestPackId)->DefaultPrice() / SmallestPackBars;
     const double saved = 1 - RealMoneyShopState::BundlePig().DefaultPrice() / bars / usualPricePerBar;
     return static_cast<int>(std::lrint(static_cast<float>(saved) * 100));
 }
@@ -143,8 +147,9 @@ void RealMoneyShopState::PostInitialize()
     }
 
     MapMenuBinding& menu = MapMenu();
+    hidBackground = main.Background->IsEnabled();
     main.Background->SetEnabled(false);
-    HideAllBehind();
+    hidMap = HideAllBehind();
     ShowEffectStage();
     menu.PanelRealMoneyShop->SetActive(true);
     InterfaceExt::SafeOnClick(menu.ButtonRealMoneyShopClose, Handler(&RealMoneyShopState::OnBackClicked));
@@ -164,6 +169,12 @@ void RealMoneyShopState::Destroy()
     InterfaceExt::RemoveAllListeners(menu.ButtonRealMoneyShopPigBuy);
     menu.PanelRealMoneyShop->SetActive(false);
     menu.EffectRenderRoot->SetActive(false);
+
+    // The way back often leads to a dialog, which brings no scenery of its own.
+    if (hidBackground)
+        MainModel::Instance().Background->SetEnabled(true);
+    if (hidMap)
+        menu.PanelGameMap->SetActive(true);
 }
 
 void RealMoneyShopState::FillContent()
@@ -257,7 +268,7 @@ RealMoneyShopStateError::RealMoneyShopStateError(GameStatePtr nextState, std::st
 void RealMoneyShopStateError::PostInitialize()
 {
     const MapMenuBinding& menu = MapMenu();
-    HideAllBehind();
+    hidMap = HideAllBehind();
     menu.PanelRealMoneyShop->SetActive(false);
     menu.EffectRenderRoot->SetActive(false);
     menu.PanelRealMoneyShopError->SetActive(true);
@@ -269,6 +280,8 @@ void RealMoneyShopStateError::PostInitialize()
 void RealMoneyShopStateError::Destroy()
 {
     MapMenu().PanelRealMoneyShopError->SetActive(false);
+    if (hidMap)
+        MapMenu().PanelGameMap->SetActive(true);
 }
 
 void RealMoneyShopStateError::OnBack()

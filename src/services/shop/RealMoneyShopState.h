@@ -46,6 +46,8 @@ private:
 
     GameStatePtr nextState;
     int callbackId;
+    bool hidBackground = false;
+    bool hidMap = false;
 };
 
 // Says that the store is unavailable, or why a purchase failed.
@@ -62,6 +64,7 @@ private:
 
     GameStatePtr nextState;
     std::string message;
+    bool hidMap = false;
 };
 
 } // namespace thicket

@@ -64,6 +64,12 @@ bool Decisions::IsScripted(Step step, Outcome outcome)
     return true;
 }
 
+bool Decisions::HasScript(Step step)
+{
+    const std::scoped_lock lock{scriptLock};
+    return !script[step].empty();
+}
+
 std::optional<Outcome> Decisions::TakeScripted(Step step)
 {
     const std::scoped_lock lock{scriptLock};

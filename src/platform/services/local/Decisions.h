@@ -35,6 +35,7 @@ public:
     void Script(std::string_view service, std::string_view outcome);
     // Uses up the step's next scripted outcome, if it is this one. Any thread may ask.
     bool IsScripted(Step step, Outcome outcome);
+    bool HasScript(Step step);
 
     void Ask(Question question);
     // Gives the open questions their scripted answers.

@@ -1,0 +1,217 @@
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "services/InAppSupport.h"
+#include "services/ServicesFixture.h"
+#include "services/shop/RealMoneyShopState.h"
+
+#include <thread>
+
+namespace thicket {
+namespace {
+
+using enum BoosterType;
+using platform::PurchaseProcessingResult;
+using platform::TimeSpan;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class PurchaseTest : public ServicesFixture {
+protected:
+    // A purchase whose result goes to `results`: its id, negative for a failure.
+    void Buy(const std::string& bundleId, int id = 1)
+    {
+        Main().InAppSupport->InitiatePurchase(bundleId, id, [this](int callbackId, bool isError, auto, const auto&) {
+            results.push_back(isError ? -callbackId : callbackId);
+        });
+    }
+
+    static int Gold() { return Player().GoldBarsCurrent; }
+    static void LeaveInStore(const std::string& productId)
+    {
+        platform::RecordFile{platform::Device::DataFolder() / "services/purchases.txt"}.Set("1", productId);
+    }
+    static auto LeftInStore()
+    {
+        return platform::RecordFile{platform::Device::DataFolder() / "services/purchases.txt"}.All();
+    }
+
+    std::vector<int> results;
+};
+
+TEST_F(PurchaseTest, EveryBundleGrantsWhatItsCardShows)
+{
+    struct Case {
+        std::string Id;
+        int Gold, Predefined, InGame, Comets, Hours;
+    };
+    const Case cases[] = {
+        {"bundle_gold_50", 50, 0, 0, 0, 0},     {"bundle_1", 10, 3, 0, 0, 0},
+        {"bundle_2", 25, 5, 1, 0, 3},           {"bundle_3", 50, 10, 3, 1, 6},
+        {"bundle_4", 200, 25, 6, 3, 12},        {"bundle_5", 50, 0, 0, 0, 48},
+        {"bundle_6", 100, 0, 0, 0, 72},         {"bundle_gold_10", 10, 0, 0, 0, 0},
+        {"bundle_gold_25", 25, 0, 0, 0, 0},     {"bundle_gold_100", 100, 0, 0, 0, 0},
+        {"bundle_gold_1000", 1000, 0, 0, 0, 0},
+    };
+    Start();
+    for (const Case& bundle : cases) {
+        SCOPED_TRACE(bundle.Id);
+        Player().GoldBarsCurrent = 0;
+        Player().Boosters.Clear();
+        Player().MapEndlessBoostersTime.Clear();
+        SetLives(1);
+        Buy(bundle.Id);
+        Drive("service store buy; wait 0.1");
+
+        EXPECT_EQ(Gold(), bundle.Gold);
+        EXPECT_EQ(Menu().TextGoldBars->Value(), std::to_string(bundle.Gold));
+        for (const BoosterType type : {Hypercolor, ThreeButterflies, NineCells})
+            EXPECT_EQ(Player().Boosters.GetOrDefault(type), bundle.Predefined);
+        for (const BoosterType type : {Hammer, LiquidRainbow, FreeSwap})
+            EXPECT_EQ(Player().Boosters.GetOrDefault(type), bundle.InGame);
+        EXPECT_EQ(Player().Boosters.GetOrDefault(Comet), bundle.Comets);
+        const auto now = platform::Clock::UtcNow();
+        EXPECT_NEAR((Player().MapEndlessBoostersTime.GetOrDefault(Lives, now) - now).TotalHours(), bundle.Hours, 0.01);
+        EXPECT_EQ(Player().Lives, bundle.Hours > 0 ? 5 : 1);
+    }
+    EXPECT_EQ(results, std::vector<int>(std::size(cases), 1));
+    EXPECT_THAT(NewCodes(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, ThePiggyBankGivesFiftyToSeventyFive)
+{
+    Start();
+    for (const auto& [saved, granted] : {std::pair{10, 50}, {60, 60}, {90, 75}}) {
+        Player().GoldBarsCurrent = 0;
+        Player().GoldBarsInPig = saved;
+        InAppSupport::AddItems("bundle_open_pig");
+        EXPECT_EQ(Gold(), granted);
+        EXPECT_EQ(Player().GoldBarsInPig, 0);
+    }
+}
+
+TEST_F(PurchaseTest, SingleLinesExtendTimesAndStopAtFiveLives)
+{
+    Start();
+    const auto now = platform::Clock::UtcNow();
+    const auto hour = TimeSpan::FromHours(1);
+    Player().MapEndlessBoostersTime = {{Hypercolor, now + hour}, {NineCells, now - hour}};
+    InAppSupport::AddSingleItem({Hypercolor, 0, hour});
+    InAppSupport::AddSingleItem({NineCells, 0, hour});
+    EXPECT_EQ(Player().MapEndlessBoostersTime.At(Hypercolor), now + hour + hour);
+    EXPECT_EQ(Player().MapEndlessBoostersTime.At(NineCells), now + hour);
+
+    SetLives(3);
+    InAppSupport::AddSingleItem({Lives, -1});
+    EXPECT_EQ(Player().Lives, 3);
+    InAppSupport::AddSingleItem({Lives, 5});
+    EXPECT_EQ(Player().Lives, 5);
+
+    EXPECT_THROW(GenericShopItem(Lives, 1, hour), std::invalid_argument);
+}
+
+TEST_F(PurchaseTest, APurchaseInterruptedByAKillIsGrantedOnceAtTheNextStart)
+{
+    Start();
+    const int before = Gold();
+    Buy("bundle_gold_25");
+    Drive("service store buy");
+    Step(); // the store has charged, and the grant waits for the next frame
+    ASSERT_EQ(Gold(), before);
+    ASSERT_EQ(LeftInStore().size(), 1);
+
+    Start();
+    EXPECT_EQ(Gold(), before + 25);
+    Start();
+    EXPECT_EQ(Gold(), before + 25);
+}
+
+TEST_F(PurchaseTest, ADeferredPurchaseSucceedsAtOnceAndIsGrantedWhenPaid)
+{
+    Start();
+    const int before = Gold();
+    Buy("bundle_gold_25");
+    Drive("service store defer; wait 50");
+    EXPECT_THAT(results, ElementsAre(1));
+    EXPECT_EQ(Gold(), before);
+
+    Drive("wait 11");
+    EXPECT_THAT(results, ElementsAre(1));
+    EXPECT_EQ(Gold(), before + 25);
+
+    Buy("bundle_gold_10");
+    Drive("service store defer; wait 1");
+    Start();
+    EXPECT_EQ(Gold(), before + 35);
+}
+
+TEST_F(PurchaseTest, AProductThatTheCatalogueLacksStaysWithTheStoreAndFails)
+{
+    Launch();
+    LeaveInStore("bundle_new");
+    Start();
+    EXPECT_THAT(NewCodes(), ElementsAre(2161));
+    EXPECT_EQ(LeftInStore().size(), 1);
+
+    Buy("bundle_new");
+    EXPECT_EQ(Main().InAppSupport->ProcessPurchase({"bundle_new", {}}), PurchaseProcessingResult::Pending);
+    EXPECT_THAT(results, ElementsAre(-1));
+}
+
+TEST_F(PurchaseTest, WithoutTheCoreAPaidPurchaseIsStillGrantedButNothingIsCollected)
+{
+    Launch();
+    const int before = Gold();
+    LeaveInStore("bundle_gold_50");
+    Start("service core fail; service consent allow");
+
+    EXPECT_EQ(Gold(), before + 50);
+    EXPECT_THAT(LeftInStore(), IsEmpty());
+    EXPECT_FALSE(Main().InAppSupport->IsInitialized());
+    OpenMap();
+    Drive("tap MapMenu.ButtonRealMoneyShop; until RealMoneyShopStateError");
+    EXPECT_THAT(Menu().TextRealMoneyShopError->Value(), HasSubstr("not available"));
+    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_THAT(NewCodes(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, AStoreThatCannotStartIsReported)
+{
+    Start("service store offline");
+    EXPECT_THAT(NewCodes(), ElementsAre(2162));
+    EXPECT_THAT(Main().InAppSupport->Products(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, ANewerPurchaseTakesOverTheCallback)
+{
+    Start();
+    const int before = Gold();
+    Buy("bundle_gold_10", 1);
+    Buy("bundle_gold_25", 2);
+    EXPECT_THAT(NewCodes(), ElementsAre(2160));
+
+    EXPECT_EQ(Main().InAppSupport->ProcessPurchase({"bundle_gold_10", {}}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Gold(), before + 10);
+    EXPECT_THAT(results, IsEmpty());
+
+    Main().InAppSupport->ProcessPurchase({"bundle_gold_25", {}});
+    Main().InAppSupport->ProcessPurchase({"bundle_gold_25", {}});
+    EXPECT_THAT(results, ElementsAre(2));
+}
+
+TEST_F(PurchaseTest, WorkFromAnotherThreadIsDoneOneItemAFrame)
+{
+    Start();
+    const int before = Gold();
+    std::thread([] {
+        for (const char* id : {"bundle_gold_10", "bundle_gold_25"})
+            EXPECT_EQ(Main().InAppSupport->ProcessPurchase({id, {}}), PurchaseProcessingResult::Pending);
+    }).join();
+    for (const int granted : {0, 10, 35}) {
+        EXPECT_EQ(Gold(), before + granted);
+        Step();
+    }
+}
+
+} // namespace
+} // namespace thicket
