@@ -1,3 +1,4 @@
+#include "Meters.h"
 #include "autoplay/GameRun.h"
 #include "board/level/GameMapModel.h"
 #include "engine/Log.h"
@@ -8,30 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <numeric>
-
-namespace {
-
-std::atomic<std::size_t> allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
 
 namespace thicket {
 namespace {
@@ -76,8 +55,30 @@ void FrameOfPlay(benchmark::State& state)
     state.counters["frames"] = frames;
     state.counters["mean_us"] = std::reduce(microseconds.begin(), microseconds.end()) / frames;
     state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
+    // The slowest tenth of all frames is where the heavy cascades are; this is its own 99th percentile.
+    state.counters["heavy_p99_us"] = microseconds[microseconds.size() * 999 / 1000];
 }
 BENCHMARK(FrameOfPlay)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// One iteration is one autoplayed level. Memory is read once the pools have grown, and again a thousand levels later.
+void MemoryOverLevels(benchmark::State& state)
+{
+    QuietGame quiet;
+    const int levelCount = MainModel::Instance().Map->LevelCount();
+    int game = 0;
+    const auto playNext = [&] {
+        PlayGame([&] { quiet.Game.Step(FrameTime); }, game % levelCount, game, 1);
+        ++game;
+    };
+
+    while (game < levelCount)
+        playNext();
+    state.counters["before_mb"] = ResidentMegabytes();
+    for ([[maybe_unused]] auto iteration : state)
+        playNext();
+    state.counters["after_mb"] = ResidentMegabytes();
+}
+BENCHMARK(MemoryOverLevels)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // One iteration is one frame of a board that the player is looking at, with the hint and the highlights showing.
 void IdleFrame(benchmark::State& state)
@@ -96,9 +97,9 @@ void IdleFrame(benchmark::State& state)
 
     std::size_t allocated = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const std::size_t before = allocations;
+        const std::size_t before = AllocationCount();
         hand.Step();
-        allocated += allocations - before;
+        allocated += AllocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocated);
 }
