@@ -55,8 +55,8 @@ TEST(SceneFiles, AMistakeIsRefusedWithFileLineAndReason)
         EngineOptions options;
         options.Headless = true;
         Engine engine{options};
-        EXPECT_THAT([&, text = yaml] { engine.GetScene().Load({ParseDocument(text, "test.yaml")}); },
-                    testing::ThrowsMessage<AssetError>(HasSubstr(message)));
+        const auto load = [&, text = yaml] { engine.GetScene().Load({ParseDocument(text, "test.yaml")}); };
+        EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(HasSubstr(message)));
     }
 }
 
