@@ -349,6 +349,7 @@ void GameContext::Destroy()
                              DebugErrorCode::GameContextAlreadyDestroyed);
     }
     DestroyItems();
+    matchThreeController.ClearJustUnfrozenBusy();
     fieldBuilder.Destroy();
     realPools.Destroy();
     fakePools.Destroy();

@@ -23,6 +23,12 @@ namespace {
 // How often the cell of a new special is drawn before the cells are simply tried in order.
 constexpr int MaxCellDraws = 100;
 
+// The cell at `index` along the row or column of `cell`.
+Point AlongRun(Point cell, int index, bool vertical)
+{
+    return vertical ? Point(cell.X, index) : Point(index, cell.Y);
+}
+
 } // namespace
 
 MatchPass::MatchPass(GridModel& grid, GameContext& context, MatchThreeController& controller)
@@ -105,10 +111,12 @@ void MatchPass::DetachEffects()
 {
     detachedEffects.clear();
     preservedEffects.clear();
+    specialCells.Clear();
     for (const Point cell : AllCells()) {
         ItemController* item = MatchedItem(cell);
         if (!item || item->Effect() == EffectType::None || item->HasHyperColorEffect())
             continue;
+        specialCells.Add(cell);
         if (item->IsImmobilized()) {
             preservedEffects.emplace_back(context, *item);
             item->SetEffect(EffectType::None, true);
@@ -119,14 +127,24 @@ void MatchPass::DetachEffects()
     }
 }
 
+// The board no longer knows that a run held a special: its effect has been taken off by now.
+CountResult MatchPass::RunThrough(Point cell, bool vertical) const
+{
+    const int groupId = grid.Item(cell)->GroupId();
+    CountResult run = vertical ? grid.CountAdjVertical(cell.X, cell.Y, groupId, true)
+                               : grid.CountAdjHorizontal(cell.X, cell.Y, groupId, true);
+    for (int index = run.MinIndex; index <= run.MaxIndex; ++index)
+        run.HasSpecial |= specialCells.Contains(AlongRun(cell, index, vertical));
+    return run;
+}
+
 void MatchPass::DestroyCombos(int minComboSize)
 {
     for (const Point cell : AllCells()) {
-        const ItemController* item = MatchedItem(cell);
-        if (!item)
+        if (!MatchedItem(cell))
             continue;
-        const CountResult row = grid.CountAdjHorizontal(cell.X, cell.Y, item->GroupId(), true);
-        const CountResult column = grid.CountAdjVertical(cell.X, cell.Y, item->GroupId(), true);
+        const CountResult row = RunThrough(cell, false);
+        const CountResult column = RunThrough(cell, true);
         const bool vertical = row.ComboLevel() < column.ComboLevel();
         const CountResult& run = vertical ? column : row;
         if (run.ComboLevel() >= minComboSize)
@@ -147,7 +165,7 @@ void MatchPass::DestroyPatterns(PatternType patternTypes)
 
 void MatchPass::GenerateSpecialRun(Point cell, const CountResult& run, bool vertical)
 {
-    const auto cellAt = [&](int index) { return vertical ? Point(cell.X, index) : Point(index, cell.Y); };
+    const auto cellAt = [&](int index) { return AlongRun(cell, index, vertical); };
     comboCells.clear();
     for (int index = run.MinIndex; index <= run.MaxIndex; ++index)
         comboCells.push_back(cellAt(index));

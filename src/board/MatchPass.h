@@ -28,6 +28,7 @@ private:
     ItemController* MatchedItem(Point cell) const;
     void DetachEffects();
 
+    CountResult RunThrough(Point cell, bool vertical) const;
     void DestroyCombos(int minComboSize);
     void DestroyPatterns(PatternType patternTypes);
     void GenerateSpecialRun(Point cell, const CountResult& run, bool vertical);
@@ -54,7 +55,8 @@ private:
     std::vector<DetachedEffect> detachedEffects;
     std::vector<DetachedEffect> preservedEffects; // of specials under ice or chains, which survive the match
     std::vector<Point> comboCells;                // the run or shape that is becoming a special
-    CellSet matchPatternBuffer;
+    CellSet matchPatternBuffer;                   // the cells of the five-cell shapes found so far
+    CellSet specialCells;                         // where the effects of both lists came from
 };
 
 } // namespace thicket

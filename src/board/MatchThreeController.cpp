@@ -50,6 +50,12 @@ void MatchThreeController::SetJustUnfrozenBusy()
         grid.Busy();
 }
 
+void MatchThreeController::ClearJustUnfrozenBusy()
+{
+    if (std::exchange(gridBusyFlag, false))
+        grid.Ready();
+}
+
 bool MatchThreeController::IsMatchPossible()
 {
     if (matchPossibleWorldVersion != grid.WorldVersion) {
@@ -262,8 +268,7 @@ void MatchThreeController::ReleaseUnfrozenItems()
             ++grid.WorldVersion;
         }
     }
-    if (std::exchange(gridBusyFlag, false))
-        grid.Ready();
+    ClearJustUnfrozenBusy();
 }
 
 } // namespace thicket

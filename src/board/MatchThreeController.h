@@ -25,8 +25,9 @@ public:
 
     void Update();
 
-    // Keeps the board busy until the next run has released the items that just thawed.
+    // Keeps the board busy until the next run has released the items that just thawed, or the level ends.
     void SetJustUnfrozenBusy();
+    void ClearJustUnfrozenBusy();
 
     bool IsMatchPossible();
     bool IsCollapsePossible();
@@ -59,7 +60,7 @@ private:
     int collapsePossibleWorldVersion = -1;
     bool matchPossibleCache = false;
     int matchPossibleWorldVersion = -1;
-    bool gridBusyFlag = false;
+    bool gridBusyFlag = false; // a token is held for items that just thawed
 };
 
 } // namespace thicket

@@ -43,6 +43,7 @@ void TutorialContext::StartTutorial()
         return;
     Rnd::SetSeed(descriptor->RandomSeed, false);
     ButterflyController::ResetPropTypeOrderGroup();
+    ButterflyController::ResetOrbits();
     HypercolorProjectileController::ResetLineActivation();
     StepIndex = 0;
 }

@@ -12,7 +12,7 @@ enum class ItemStateKind {
     Idle,
     Moving,
     PreConsume,
-    Removal,
+    Removal, // bursting, merging or becoming a special
     ActiveHypercolor,
     Triggered,
     Unfreezing,

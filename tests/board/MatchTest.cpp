@@ -78,9 +78,34 @@ TEST_F(MatchTest, ASpecialIsNeverMadeUnderIce)
 {
     for (int seed = 1; seed <= 5; ++seed) {
         Begin({.Items = "RRRR", .Cover = "11.1", .Seed = seed});
-        RunFirstMatch();
+        // No further: the freed row matches again in the next frame. So each level also ends in the frame of a thaw.
+        RunUntil([this] { return Game().Score > 0; });
         EXPECT_EQ(Specials(), "Horizontal at 2, 0;");
     }
+}
+
+TEST_F(MatchTest, ARunThatHoldsASpecialSetsItOffAndEarnsNoNewOne)
+{
+    for (const char* items : {"R| R G R R / G B R B Y", "R| R G R Y / G B R B P"}) {
+        SCOPED_TRACE(items);
+        Start({.Items = items});
+        Swap({2, 1}, {2, 0});
+        RunFirstMatch();
+        EXPECT_TRUE(Game().CreatedEffectCount.IsEmpty());
+        EXPECT_EQ(Game().ExplodedEffectCount.GetOrDefault(EffectType::Vertical), 1);
+        EXPECT_GE(Collected('R'), 4);
+    }
+}
+
+TEST_F(MatchTest, AColourBombWouldWaitForItemsThatAreStillMerging)
+{
+    Start({.Items = "RRGR / GBRB"});
+    Swap({2, 1}, {2, 0});
+    RunFirstMatch();
+    ASSERT_FALSE(Context().ActionsInProgress());
+    EXPECT_TRUE(Context().ShouldDelaySuperEffect());
+    Settle();
+    EXPECT_FALSE(Context().ShouldDelaySuperEffect());
 }
 
 TEST_F(MatchTest, ARunThatIsAllFrozenIsNoMatch)

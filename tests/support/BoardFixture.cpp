@@ -8,12 +8,16 @@
 #include "board/level/TextGrid.h"
 #include "board/style/GameStyleModel.h"
 #include "common/DebugExt.h"
+#include "common/Rnd.h"
 #include "data/Persistence.h"
+#include "effects/ButterflyController.h"
+#include "effects/HypercolorProjectileController.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "items/states/SwapStates.h"
+#include "platform/Clock.h"
 #include "screens/level/QuitState.h"
 #include "screens/level/StartPlayingState.h"
 #include "shell/Application.h"
@@ -119,7 +123,7 @@ engine::Node LevelDocument(const TestLevel& level)
     const engine::Node defaults =
         engine::ParseDocument(fmt::format("{{Id: Test, Number: {}, Moves: 50, Stars: [1000, 2000, 3000], "
                                           "Objectives: [{{Collect: Red, Count: 9999}}], Tutorial: {}}}",
-                                          level.Index + 1, TutorialId),
+                                          level.Index + 1, level.Tutorial.Steps.empty() ? "''" : TutorialId),
                               "test level defaults");
     for (const engine::Node& entry : defaults.Items) {
         if (!document.Find(entry.Key))
@@ -139,6 +143,16 @@ void Install(const TestLevel& level)
         levels.push_back(std::move(filler));
     }
     levels[level.Index] = LevelReader(*main.ItemSetup).Read(LevelDocument(level));
+}
+
+// A level takes its seed from the low bits of the clock, so the clock is moved on to where they are the seed.
+void SeedNextLevel(int seed)
+{
+    const unsigned ticks = static_cast<unsigned>(seed) - static_cast<unsigned>(Rnd::ClockSeed());
+    platform::Clock::Advance(platform::TimeSpan{ticks});
+    ButterflyController::ResetPropTypeOrderGroup();
+    ButterflyController::ResetOrbits();
+    HypercolorProjectileController::ResetLineActivation();
 }
 
 } // namespace
@@ -177,8 +191,8 @@ void BoardFixture::Begin(const TestLevel& level)
 {
     EndLevel();
     Install(level);
+    SeedNextLevel(level.Seed);
 
-    // A tutorial, even one without steps, is how a level gets a fixed seed.
     MainModel& main = MainModel::Instance();
     parts->Tutorial = level.Tutorial;
     parts->Tutorial.Id = TutorialId;
@@ -187,9 +201,6 @@ void BoardFixture::Begin(const TestLevel& level)
 
     main.SetState(std::make_shared<StartPlayingState>(level.Index, false, level.Reward));
     parts->Context = main.State()->GetGameContext()->shared_from_this();
-    // It has served its purpose, and a tutorial level would allow no boosters.
-    if (level.Tutorial.Steps.empty())
-        main.Map->Levels.at(level.Index).TutorialId.clear();
     if (!level.PlayScreen)
         main.SetState(std::make_shared<BareBoardState>(parts->Context));
 

@@ -24,10 +24,10 @@ struct TestLevel {
     std::string Cover;
     std::string Frames;
     std::string Yaml; // further keys of a level file; by default it has 50 moves and an objective out of reach
-    int Seed = 1;
-    int Index = 25; // high enough for every booster
+    int Seed = 1;     // setting it moves the calendar clock on by up to eight minutes
+    int Index = 25;   // high enough for every booster
     BoosterType Reward = BoosterType::None;
-    TutorialDescriptor Tutorial; // its id and seed are filled in
+    TutorialDescriptor Tutorial; // used when it has steps; its id and seed are filled in
 
     // Off: only the board and its input run, so that a small board is never renewed, won or lost, and no moves are
     // counted. On: the real play screen runs.

@@ -15,7 +15,6 @@ public:
     void PostInitialize() override;
     void Update(float deltaTime) override;
     void Cleanup() override;
-    ItemStateKind Kind() const override { return ItemStateKind::Other; }
 
 private:
     void FollowMainItem();
@@ -36,7 +35,6 @@ public:
     void PostInitialize() override;
     void Update(float deltaTime) override;
     void Cleanup() override;
-    ItemStateKind Kind() const override { return ItemStateKind::Other; }
 
 private:
     engine::Vec2 target;

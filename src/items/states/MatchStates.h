@@ -71,7 +71,6 @@ public:
     void PostInitialize() override;
     void Update(float deltaTime) override;
     bool IsSerializable() const override { return true; }
-    ItemStateKind Kind() const override { return ItemStateKind::Other; }
 
 private:
     EffectType effectType;
