@@ -140,6 +140,7 @@ bool ItemGenerator::IsMatchedInPlace(const ItemController& item) const
     return grid.CheckNeighbors(item.X, item.Y, item.GroupId(), false, false);
 }
 
+// Redraws the colour, then tries each in turn. Where every colour matches, the last one stays.
 void ItemGenerator::AvoidMatch(ItemController& item) const
 {
     for (int redraw = 0; redraw < MaxColorRedraws && IsMatchedInPlace(item); ++redraw)

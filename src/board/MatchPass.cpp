@@ -245,6 +245,7 @@ void MatchPass::GenerateSpecial(Point cell, EffectType effect)
         --controller.SpecialCount;
 }
 
+// All are marked busy first, so that nothing set off by one of them can claim another.
 void MatchPass::PreDestroy()
 {
     itemBufferSimple.clear();

@@ -160,6 +160,7 @@ bool MoveFinder::MakesMatch(const ItemController& item, Point target)
     return grid.CheckNeighbors(target.X, target.Y, item.GroupId(), true, true);
 }
 
+// An item counts once however many ways it can go; a colour bomb may count once more, for a special beside it.
 int MoveFinder::CountMovesOf(const ItemController& item)
 {
     const auto anySide = [cell = item.Point()](auto test) {

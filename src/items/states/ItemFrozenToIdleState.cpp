@@ -27,6 +27,7 @@ ItemFrozenToIdleState::ItemFrozenToIdleState(ItemController& controller, bool by
     if (controller.IsTriggered)
         DebugExt::LogError("Triggered item cannot idle, even when frozen",
                            DebugErrorCode::ItemFrozenToIdleStateTriggerIdle);
+    // Take over the storage of an earlier group.
     if (!SetPool().empty()) {
         unfreezeGroup = std::move(SetPool().back());
         SetPool().pop_back();

@@ -1,3 +1,5 @@
+// What two specials become when they are swapped with each other.
+
 #include "common/DebugExt.h"
 #include "items/ItemController.h"
 #include "items/states/SwapStates.h"
