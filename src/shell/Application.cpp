@@ -84,6 +84,7 @@ Application::Application(const ApplicationOptions& options)
 {
     SetUpDevice(options);
     engine->GetScene().Load("scene");
+    MainModel::Instance().StartsWithBottles = options.Bottles;
 }
 
 Application::~Application() = default;

@@ -16,6 +16,8 @@ struct ApplicationOptions {
     std::filesystem::path DataFolder;
     // Empty: the system's, or English when headless.
     std::string Locale;
+    // Start-up leads to the bottles puzzle instead of the title screen.
+    bool Bottles = false;
 
     // For a headless application: when its clock starts, in which time zone, and what makes one run differ from
     // another.

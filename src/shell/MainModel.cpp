@@ -4,6 +4,7 @@
 #include "board/level/GameMapModel.h"
 #include "board/level/TutorialDescriptor.h"
 #include "board/style/ItemSetup.h"
+#include "bottles/BottleSetup.h"
 #include "common/Arena.h"
 #include "common/DebugExt.h"
 #include "common/Rnd.h"
@@ -129,7 +130,11 @@ void MainModel::Read(engine::Fields& fields)
     READ_FIELD(fields, Selection);
     READ_FIELD(fields, SelectionColor);
     READ_FIELD(fields, FlyingObjectivesRoot);
+
     READ_FIELD(fields, PlayFieldBottles);
+    READ_FIELD(fields, SelectionBottles);
+    READ_FIELD(fields, SelectionColorBottles);
+    READ_FIELD(fields, BottleSetup);
 
     READ_FIELD(fields, ItemWipePool);
     READ_FIELD(fields, ScoreLabelPool);

@@ -29,6 +29,10 @@ class Sounds;
 class StaticPropView;
 struct TutorialDescriptor;
 
+namespace bottles {
+class BottleSetup;
+}
+
 // The root of the scene, through which everything else is reached. It holds the one current screen and hands it the
 // engine's frames and the back key.
 class MainModel final : public engine::Component {
@@ -91,6 +95,12 @@ public:
 
     // The bottles puzzle
     engine::SceneObject* PlayFieldBottles = nullptr;
+    engine::SceneObject* SelectionBottles = nullptr;
+    engine::ParticleSystem* SelectionColorBottles = nullptr;
+    bottles::BottleSetup* BottleSetup = nullptr;
+    std::vector<engine::SceneObject*> BottleSlots;
+    // Start-up ends there instead of on the title screen.
+    bool StartsWithBottles = false;
 
     // Pools. The arena owns the views, whether they are in their pools or on the board.
     ParticleSystemPool* ItemWipePool = nullptr;

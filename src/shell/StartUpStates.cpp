@@ -4,6 +4,9 @@
 #include "board/GridModel.h"
 #include "board/PoolContainer.h"
 #include "board/style/ItemSetup.h"
+#include "bottles/BottleSetup.h"
+#include "bottles/BottleStates.h"
+#include "bottles/FieldModel.h"
 #include "common/Arena.h"
 #include "common/DebugExt.h"
 #include "common/Localization.h"
@@ -60,8 +63,8 @@ float MainCameraSize(float worldWidth, engine::Vec2 screen)
 void FitCameras(MainModel& main)
 {
     const engine::Vec2 screen = engine::Screen::Size();
-    main.BackgroundCamera->OrthographicSize
-        = std::min(main.BackgroundWidth * screen.y / screen.x * 0.5f, main.BackgroundHeight * 0.5f);
+    main.BackgroundCamera->OrthographicSize =
+        std::min(main.BackgroundWidth * screen.y / screen.x * 0.5f, main.BackgroundHeight * 0.5f);
     main.MainCamera->OrthographicSize = MainCameraSize(main.WorldWidth, screen);
     main.ScreenWidth = screen.x;
     main.ScreenHeight = screen.y;
@@ -110,6 +113,14 @@ engine::Routine BuildSlots()
             slot.SetLocalPosition(GridModel::WorldPos(x, y));
             main.Slots.push_back(&slot);
         }
+    }
+
+    co_await engine::NextFrame{};
+    for (int made = 0; made < bottles::FieldModel::PoolSlotCount; ++made) {
+        engine::SceneObject& slot = main.ItemSetup->SlotTemplate->Instantiate(main.PlayFieldBottles);
+        slot.SetLocalPosition(GridModel::WorldPos(0, 0));
+        slot.SetActive(false);
+        main.BottleSlots.push_back(&slot);
     }
 }
 
@@ -208,6 +219,8 @@ void InitializePoolsState::PostInitialize()
 
     const ItemSetup& setup = *main.ItemSetup;
     StartBuilding(BuildViews(main.ItemPool, setup.ItemTemplate, Constants::ItemPoolSize));
+    StartBuilding(main.BottleSetup->Initialize());
+    StartBuilding(main.BottleSetup->CarrierPool->Initialize(main.PlayFieldBottles));
     StartBuilding(BuildViews(main.StaticPropPool, setup.StaticPropTemplate, Constants::StaticPropPoolSize));
     StartBuilding(BuildViews(main.DynamicPropPool, setup.DynamicPropTemplate, Constants::DynamicPropPoolSize));
 
@@ -240,7 +253,10 @@ void InitializePoolsState::Update(float)
         return;
     MainModel& main = MainModel::Instance();
     main.Menu->MapMenu.InitializeDynamicContent();
-    main.SetState(std::make_shared<MainMenuState>());
+    if (main.StartsWithBottles)
+        main.SetState(std::make_shared<bottles::BottleStartState>());
+    else
+        main.SetState(std::make_shared<MainMenuState>());
 }
 
 } // namespace thicket

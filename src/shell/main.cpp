@@ -21,6 +21,7 @@ try {
             "Size of the window (540x960, or what fits the display)")
         ->type_name("WxH");
     command.add_flag("--fullscreen", options.Engine.Fullscreen, "Fill the display");
+    command.add_flag("--bottles", options.Bottles, "Open the bottles puzzle; the back key leads to the title screen");
     command.add_option("--data-dir", options.DataFolder, "Where the saved game is kept (~/.local/share/thicket)")
         ->type_name("DIR");
     CLI11_PARSE(command, argc, argv);

@@ -4,6 +4,7 @@
 #include "board/Constants.h"
 #include "board/GameContext.h"
 #include "board/level/GameMapModel.h"
+#include "bottles/BottleStates.h"
 #include "drive/Driver.h"
 #include "drive/GameRecords.h"
 #include "engine/Input.h"
@@ -113,6 +114,12 @@ void Level(Driver& driver, Arguments& arguments)
     JumpTo(driver, std::make_shared<StartPlayingState>(index, false, BoosterType::None));
 }
 
+void Bottles(Driver& driver, Arguments&)
+{
+    driver.FinishStartUp();
+    JumpTo(driver, std::make_shared<bottles::BottleStartState>());
+}
+
 void Autoplay(Driver& driver, Arguments&)
 {
     AutoPlayer player{[&] { driver.Step(); },
@@ -169,6 +176,7 @@ Command FindCommand(const std::string& name)
         {"back", PressKey<engine::Key::Escape>},
         {"pad", PressKey<engine::Key::ControllerButton7>},
         {"level", Level},
+        {"bottles", Bottles},
         {"autoplay", Autoplay},
         {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Number()); }},
         {"clock", MoveClock},

@@ -5,8 +5,6 @@
 #include "board/GridModel.h"
 #include "board/input/InputController.h"
 #include "common/DebugExt.h"
-#include "engine/Input.h"
-#include "engine/motion/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "items/ItemController.h"
 #include "items/states/DragStates.h"
@@ -52,17 +50,6 @@ bool WouldMatchIn(ItemController& item, Point emptyCell)
     grid.SetItem(emptyCell, nullptr);
     grid.SetItem(home, &item);
     return matches;
-}
-
-// The marker appears in full glow, instead of building up; its satellites start their orbit afresh.
-void WarmUp(engine::SceneObject& marker)
-{
-    for (engine::ParticleSystem* system : marker.GetComponentsInChildren<engine::ParticleSystem>(false)) {
-        if (system->Name().find("Sattelite") != std::string::npos)
-            continue;
-        system->Simulate(MarkerWarmUpTime);
-        system->Play(true);
-    }
 }
 
 } // namespace
@@ -224,7 +211,7 @@ void TouchInputState::UpdateSelectionOnRelease()
     if (!staysSelected)
         context.ResetSelection(item->X, item->Y);
     else if (!wasShown)
-        WarmUp(marker);
+        WarmUpMarker(marker, MarkerWarmUpTime);
 }
 
 void TouchInputState::Destroy()
@@ -254,14 +241,6 @@ void ResetFingerInputState::Update(float)
     if (IsStillTouching() || context.IsAnythingInProgress())
         return;
     controller.SetInputState(nextState);
-}
-
-bool ResetFingerInputState::IsStillTouching() const
-{
-    return std::ranges::any_of(engine::Input::Current().Touches(), [this](const engine::Touch& touch) {
-        return touch.FingerId == fingerId && touch.Phase != engine::TouchPhase::Ended
-            && touch.Phase != engine::TouchPhase::Canceled;
-    });
 }
 
 } // namespace thicket

@@ -69,8 +69,6 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    bool IsStillTouching() const;
-
     GameContext& context;
     InputState& nextState;
 };

@@ -1,40 +1,28 @@
 #pragma once
 
-#include "engine/Forward.h"
-#include "engine/Math.h"
+#include "board/input/FingerRouter.h"
+#include "board/input/InputState.h"
 
-#include <array>
 #include <functional>
-#include <optional>
 
 namespace thicket {
 
 class GameContext;
-class InputState;
 
 // Routes the engine's touches to the board: every finger has a state of its own. The states belong to the level, so
 // a controller serves one level only.
-class InputController {
+class InputController final : public FingerRouter<InputState*> {
 public:
-    static constexpr int FirstFinger = -1;
-    static constexpr int LastFinger = 20;
-
     using StateFactory = std::function<InputState&(int fingerId)>;
 
     // A screen position in the play field's space.
     static engine::Vec2 ToPlayField(engine::Vec2 screenPos);
 
-    explicit InputController(engine::EventSystem* eventSystem);
+    using FingerRouter::FingerRouter;
 
-    void Update(float deltaTime, GameContext& context);
-    void OnTouchDown(engine::Vec2 pos, int fingerId);
-    void OnTouchMove(engine::Vec2 pos, int fingerId);
-    void OnTouchUp(engine::Vec2 pos, int fingerId);
+    void Update(float deltaTime, GameContext& /*context*/) { FingerRouter::Update(deltaTime); }
 
-    bool IsOverGameField(engine::Vec2 pos, int fingerId) const;
-    bool IsOverGuiButton(int fingerId) const;
-
-    void SetInputState(int fingerId, InputState* newState);
+    using FingerRouter::SetInputState;
     void SetInputState(InputState& newState);
     // Every finger must be lifted, and the board at rest, before it may play again.
     void ResetAllInputStates(GameContext& context);
@@ -42,18 +30,9 @@ public:
     void ResetAllInactiveInputStates(GameContext& context);
     void ResetInputState(int fingerId, GameContext& context);
     void ResetInputState(GameContext& context, InputState& nextState);
-    bool HasActiveInputState() const;
-    const InputState* StateOf(int fingerId) const;
 
 private:
-    static constexpr int FingerCount = LastFinger - FirstFinger + 1;
-
-    bool IsOverGui(int fingerId) const;
-    InputState* Find(int fingerId) const;
-
-    std::array<InputState*, FingerCount> inputStates{};
-    std::array<std::optional<engine::Vec2>, FingerCount> lastKnownPositions{};
-    engine::EventSystem* eventSystem;
+    bool IsInsideField(engine::Vec2 screenPos) const override;
 };
 
 } // namespace thicket
