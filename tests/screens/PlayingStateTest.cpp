@@ -3,11 +3,13 @@
 #include "board/TutorialContext.h"
 #include "board/input/InputController.h"
 #include "board/level/GameMapModel.h"
+#include "common/DebugExt.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "screens/level/LoseGameRewardAdsState.h"
 
 namespace thicket {
@@ -150,6 +152,17 @@ TEST_F(PlayScreen, QuittingIsFreeWithEndlessLives)
     Press(Menu().ButtonQuitYes);
     EXPECT_EQ(Player().Lives, 2);
     EXPECT_FALSE(engine::Screen::IsKeptAwake());
+}
+
+TEST_F(PlayScreen, ALevelCanBeLeftWhenNothingCanBeSaved)
+{
+    Start(Level(""));
+    Back();
+    Back();
+    remove_all(platform::Device::DataFolder());
+    Press(Menu().ButtonQuitYes);
+    Until("MapGameState");
+    EXPECT_EQ(DebugExt::CodeCount(DebugErrorCode::GameContextAlreadyDestroyed), 0);
 }
 
 class LoseScreen : public LevelScreenFixture {};

@@ -1,6 +1,7 @@
 #include "screens/level/QuitState.h"
 
 #include "board/GameContext.h"
+#include "common/DebugExt.h"
 #include "data/Persistence.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -31,7 +32,13 @@ void QuitState::Update(float)
     player.CurrentGame = nullptr;
     if (deleteSaveGame)
         player.SavedGames.Remove(context->LevelId);
-    Persistence::SaveDatabase();
+
+    // The level is gone, so a full disk must not keep the player here: the next save makes up for this one.
+    try {
+        Persistence::SaveDatabase();
+    } catch (const std::exception& error) {
+        DebugExt::LogException(error);
+    }
 
     engine::Time::SetTimeScale(1);
     MainModel::Instance().SetState(nextState);
