@@ -34,7 +34,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace thicket {
 
@@ -74,11 +76,20 @@ void FitCameras(MainModel& main)
 // The answer may come late or never, so its place is shared with whoever gives it.
 std::string AskDeviceLanguage()
 {
-    const auto answer = std::make_shared<std::promise<std::string>>();
-    std::future<std::string> lang = answer->get_future();
-    platform::Device::RequestLanguage([answer](std::string code) { answer->set_value(std::move(code)); });
-    if (lang.wait_for(LongestLanguageWait) == std::future_status::ready)
-        return lang.get();
+    struct Answer {
+        std::optional<std::string> Lang;
+        std::condition_variable Given;
+    };
+    const auto answer = std::make_shared<Answer>();
+    platform::Device::RequestLanguage([answer](std::string code) {
+        const std::scoped_lock lock{Constants::Lock};
+        answer->Lang = std::move(code);
+        answer->Given.notify_one();
+    });
+
+    std::unique_lock lock{Constants::Lock};
+    if (answer->Given.wait_for(lock, LongestLanguageWait, [&] { return answer->Lang.has_value(); }))
+        return *answer->Lang;
     DebugExt::LogWarning("The device did not tell its language");
     return "en";
 }
