@@ -7,10 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "platform/services/IAnalytics.h"
-#include "platform/services/Services.h"
 #include "screens/menu/MenuScreens.h"
 #include "services/AdSupport.h"
+#include "services/AnalyticsExt.h"
 #include "shell/MainModel.h"
 
 #include <utility>
@@ -23,11 +22,6 @@ using InterfaceExt::SafeOnClick;
 namespace {
 
 constexpr float DisabledOpacity = 0.45f;
-
-platform::IAnalytics& Analytics()
-{
-    return *platform::Services::Current().Analytics;
-}
 
 void AllowAnalytics(bool allowed)
 {
@@ -99,7 +93,7 @@ void PrivacySettingsState::OnPrivacyClicked()
 void PrivacySettingsState::OnTessaroPrivacyClicked()
 {
     if (!ignoreEvents)
-        OpenLink(Analytics().PrivacyUrl());
+        OpenLink(AnalyticsExt::PrivacyUrl());
 }
 
 void PrivacySettingsState::OnDeleteClicked()
@@ -142,14 +136,14 @@ void PrivacySettingsDeleteState::OnBack()
 void PrivacySettingsDeleteState::OnTessaroPrivacyClicked()
 {
     if (!ignoreEvents)
-        OpenLink(Analytics().PrivacyUrl());
+        OpenLink(AnalyticsExt::PrivacyUrl());
 }
 
 void PrivacySettingsDeleteState::OnDeleteClicked()
 {
     if (!AcceptClick())
         return;
-    Analytics().RequestDataDeletion();
+    AnalyticsExt::RequestDataDeletion();
     AllowAnalytics(false);
     SetState(nextState);
 }
