@@ -145,6 +145,7 @@ void ParticleSystemPool::Read(engine::Fields& fields)
     READ_OPTIONAL(fields, PlaybackSpeed);
     READ_OPTIONAL(fields, InfiniteDuration);
     READ_OPTIONAL(fields, KeepAlpha);
+    READ_OPTIONAL(fields, Sound);
     READ_OPTIONAL(fields, FullScreenScaleSize);
     READ_OPTIONAL(fields, FullScreenScaleFactor);
 }

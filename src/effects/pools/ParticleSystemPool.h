@@ -8,8 +8,8 @@ namespace thicket {
 // colour, "#..." emits from a sprite, "...~" loops, and "...%v" and "...%h" span the screen's height and width.
 class ParticleSystemController final : public IUnmanagedPoolItem {
 public:
-    ParticleSystemController(engine::SceneObject& sceneObject, float playbackSpeed, bool keepsAlpha,
-                             float scaleSize, float scaleFactor);
+    ParticleSystemController(engine::SceneObject& sceneObject, float playbackSpeed, bool keepsAlpha, float scaleSize,
+                             float scaleFactor);
 
     void ActivateManaged(engine::Vec2 position, std::optional<engine::Color> color, float speed);
     void Reset(engine::SceneObject* defaultParent);
@@ -52,6 +52,8 @@ public:
     float PlaybackSpeed = 1;
     bool InfiniteDuration = false;
     bool KeepAlpha = false;
+    // The pool does not play it: whoever starts an effect plays its sound.
+    const engine::AudioClip* Sound = nullptr;
     // Their product is the thickness of a system that spans the screen.
     float FullScreenScaleSize = 1, FullScreenScaleFactor = 1;
 

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(SpritePool);
 void SpritePool::Read(engine::Fields& fields)
 {
     READ_FIELD(fields, SpriteObject);
+    READ_OPTIONAL(fields, SpriteName);
     READ_FIELD(fields, InstanceCount);
 }
 

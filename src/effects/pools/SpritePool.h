@@ -2,6 +2,8 @@
 
 #include "effects/pools/FloatingPool.h"
 
+#include <string>
+
 namespace thicket {
 
 using SpriteModel = FloatingModel;
@@ -10,6 +12,7 @@ using SpriteModel = FloatingModel;
 class SpritePool final : public FloatingPool {
 public:
     const engine::Template* SpriteObject = nullptr;
+    std::string SpriteName; // a note for the designer
 
     void Read(engine::Fields& fields) override;
     engine::Routine Initialize() { return Fill(SpriteObject); }
