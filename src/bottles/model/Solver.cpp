@@ -1,30 +1,70 @@
 #include "bottles/model/Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <queue>
-#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
 namespace thicket::bottles {
 namespace {
 
-// Field::GetHashCode weighs bottles with the same factor as slots, so that many positions share a code.
-struct PositionHash {
-    std::size_t operator()(const State* state) const
+// The first state to reach each position. The search mostly waits for memory, so this is one flat table, in which a
+// look-up touches a position only when its hash matches.
+class VisitedPositions {
+public:
+    // The state that came first to this one's position: itself, when the position is new.
+    const State& Visit(const State& state)
+    {
+        if (2 * count >= entries.size())
+            Grow();
+        const std::uint64_t hash = HashOf(state.Field());
+        Entry& entry = Find(hash, state);
+        if (!entry.First) {
+            entry = {hash, &state};
+            ++count;
+        }
+        return *entry.First;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t Hash = 0;
+        const State* First = nullptr;
+    };
+
+    // Field::GetHashCode weighs bottles with the same factor as slots, so that many positions share its code.
+    static std::uint64_t HashOf(const Field& field)
     {
         constexpr std::uint64_t GoldenRatio = 0x9e3779b97f4a7c15;
-        const Field& field = state->Field();
         std::uint64_t hash = 0;
         for (int bottle = 0; bottle < field.BottleCount(); ++bottle)
             hash = (hash + static_cast<std::uint32_t>(field[bottle].GetHashCode())) * GoldenRatio;
-        return hash;
+        return std::rotl(hash, 32); // the upper half is the better mixed
     }
-};
 
-struct SamePosition {
-    bool operator()(const State* a, const State* b) const { return a->Field() == b->Field(); }
+    // The entry of that position, or the free one where it belongs.
+    Entry& Find(std::uint64_t hash, const State& state)
+    {
+        for (std::size_t place = hash;; ++place) {
+            Entry& entry = entries[place % entries.size()];
+            if (!entry.First || (entry.Hash == hash && entry.First->Field() == state.Field()))
+                return entry;
+        }
+    }
+
+    void Grow()
+    {
+        for (const Entry& entry : std::exchange(entries, std::vector<Entry>(2 * entries.size()))) {
+            if (entry.First)
+                Find(entry.Hash, *entry.First) = entry;
+        }
+    }
+
+    std::vector<Entry> entries = std::vector<Entry>(2);
+    std::size_t count = 0;
 };
 
 } // namespace
@@ -102,14 +142,15 @@ void State::MarkAsRepeatOf(const State& earlier)
 std::shared_ptr<const State> Solver::Solve(const Field& field, bool buildAll)
 {
     const auto root = std::make_shared<State>(field);
-    std::unordered_set<const State*, PositionHash, SamePosition> visited{root.get()};
+    VisitedPositions visited;
+    visited.Visit(*root);
     std::queue<State*> queue;
     std::shared_ptr<const State> first;
 
     for (queue.push(root.get()); !queue.empty(); queue.pop()) {
         for (State::Moves moves = queue.front()->AvailableMoves(); State* child = moves.Next();) {
-            if (const auto [earlier, isNew] = visited.insert(child); !isNew) {
-                child->MarkAsRepeatOf(**earlier);
+            if (const State& earlier = visited.Visit(*child); &earlier != child) {
+                child->MarkAsRepeatOf(earlier);
                 continue;
             }
             child->Field().Validate();
