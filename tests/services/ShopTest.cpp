@@ -88,10 +88,10 @@ TEST_F(ShopTest, TheLargestPackGoesFiftyLevelsBeforeTheEnd)
 TEST_F(ShopTest, ThePiggyBankOpensAtFiftyAndNamesItsDiscount)
 {
     const std::tuple<int, bool, const char*> cases[] = {
-        {0, false, "0 of 75 gold bars saved. Win stars: it can be opened at 50."},
+        {0, false, "0 of 75 gold bars saved.\nWin stars to fill it.\nIt can be opened at 50."},
         {49, false, "49 of 75"},
-        {50, true, "50 of 75 gold bars saved. Open it now at 60% off"},
-        {75, true, "It is full! Open it now at 73% off"},
+        {50, true, "50 of 75 gold bars saved.\nOpen it now at 60% off"},
+        {75, true, "It is full!\nOpen it now at 73% off"},
     };
     for (const auto& [bars, canBuy, text] : cases) {
         Player().GoldBarsInPig = bars;
