@@ -15,6 +15,7 @@ void Database::UpdateAfterDeserialization()
 {
     if (!Player)
         Player.emplace(true);
+    Player->Repair();
     if (AllowAnalytics != OptionalBool::False)
         AllowAnalytics = OptionalBool::True;
 }

@@ -3,6 +3,7 @@
 #include "data/BoosterTypeList.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace thicket {
@@ -12,6 +13,13 @@ namespace {
 constexpr int CurrentModelVersion = 1;
 constexpr int CurrentGameVersion = 1;
 constexpr int StartingLives = 5;
+// More than anyone can earn, and so far below the largest int that rewards can be added without a check.
+constexpr int LargestCount = 1'000'000'000;
+
+void RepairCount(int& count)
+{
+    count = std::clamp(count, 0, LargestCount);
+}
 
 } // namespace
 
@@ -34,6 +42,16 @@ void PlayerData::FillBoosters()
         ActivatedBoosters.TryAdd(booster, false);
         MapEndlessBoostersTime.TryAdd(booster, now);
     }
+}
+
+void PlayerData::Repair()
+{
+    for (int* count : {&LevelUnlocked, &GoldBarsCurrent, &GoldBarsInPig, &Lives})
+        RepairCount(*count);
+    for (auto& [booster, count] : Boosters)
+        RepairCount(count);
+    for (auto& [levelId, stars] : LevelStars)
+        RepairCount(stars);
 }
 
 std::shared_ptr<GameData> PlayerData::NewGame(std::string levelId, int swapLimit, float timeLimit)

@@ -19,6 +19,8 @@ public:
     explicit PlayerData(bool initializeNew);
 
     void FillBoosters();
+    // Makes a record from a damaged or edited file safe to play with; leaves any that the game wrote as it is.
+    void Repair();
 
     // The record of a new game. It is not made the current game.
     std::shared_ptr<GameData> NewGame(std::string levelId, int swapLimit, float timeLimit);

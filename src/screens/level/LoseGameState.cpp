@@ -137,7 +137,7 @@ int LoseGameState::UpdateLives(platform::TimeSpan untilNextLife)
     menu.ButtonLoseMinusLife->SetActive(!endless);
     if (endless) {
         BoosterTools::SetupTimer(&menu.TextLoseLivesEndless->Object(), menu.TextLoseLivesTimer, true,
-                                 player.MapEndlessBoostersTime.At(BoosterType::Lives));
+                                 player.MapEndlessBoostersTime.GetOrDefault(BoosterType::Lives));
         return -1;
     }
     menu.TextLoseLivesEndless->SetObjectActive(false);

@@ -228,7 +228,7 @@ void MapMenuBinding::UpdateLivesDisplay()
     TextLives->SetObjectActive(!isEndless);
     if (isEndless) {
         BoosterTools::SetupTimer(&TextLivesEndless->Object(), TextLivesTimer, true,
-                                 player.MapEndlessBoostersTime.At(BoosterType::Lives));
+                                 player.MapEndlessBoostersTime.GetOrDefault(BoosterType::Lives));
         return;
     }
     TextLivesEndless->SetObjectActive(false);

@@ -97,7 +97,8 @@ void GoldBarShopState::PostInitialize()
 
     const PlayerData& player = Persistence::Player();
     visibleLives = player.Lives;
-    const bool needsLives = boosterType == BoosterType::Lives && visibleLives < Constants::MaxLives && !HasEndlessLives();
+    const bool needsLives =
+        boosterType == BoosterType::Lives && visibleLives < Constants::MaxLives && !HasEndlessLives();
     const bool isOutOfLives = needsLives && visibleLives == 0;
     FillCards(needsLives, isOutOfLives);
     FillVideoCard(isOutOfLives);
@@ -135,7 +136,8 @@ void GoldBarShopState::FillCards(bool needsLives, bool isOutOfLives)
     }
 
     if (IsAmong(BoosterTypeList::EndlessAllowed, boosterType))
-        ShowCard(*cards[EndlessCard], {boosterType, 0, platform::TimeSpan::FromMinutes(EndlessMinutes)}, PriceFor30m, 0);
+        ShowCard(*cards[EndlessCard], {boosterType, 0, platform::TimeSpan::FromMinutes(EndlessMinutes)}, PriceFor30m,
+                 0);
 
     const auto packs = std::ranges::find(PriceList, boosterType, &Packs::Type);
     if (packs == PriceList.end())
@@ -177,8 +179,8 @@ void GoldBarShopState::FillHint() const
 {
     const MenuBinding& menus = *MainModel::Instance().Menu;
     std::string_view key = boosterType == BoosterType::Lives ? "Lives Description" : "";
-    for (const std::span<const BoosterBinding> buttons :
-         {std::span<const BoosterBinding>{menus.MapMenu.Boosters}, std::span<const BoosterBinding>{menus.GameMenu.Boosters}}) {
+    for (const std::span<const BoosterBinding> buttons : {std::span<const BoosterBinding>{menus.MapMenu.Boosters},
+                                                          std::span<const BoosterBinding>{menus.GameMenu.Boosters}}) {
         const auto button = std::ranges::find(buttons, boosterType, &BoosterBinding::Type);
         if (key.empty() && button != buttons.end())
             key = button->TextKeyDescription;
@@ -200,7 +202,7 @@ void GoldBarShopState::UpdateLivesDisplay()
     menu.TextGoldBarShopLives->SetObjectActive(!isEndless);
     if (isEndless) {
         BoosterTools::SetupTimer(menu.GoldBarShopEndlessLivesRoot, menu.TextGoldBarShopLifeTimer, true,
-                                 player.MapEndlessBoostersTime.At(BoosterType::Lives));
+                                 player.MapEndlessBoostersTime.GetOrDefault(BoosterType::Lives));
         return;
     }
     menu.GoldBarShopEndlessLivesRoot->SetActive(false);
@@ -262,11 +264,12 @@ void GoldBarShopAdsState::PostInitialize()
     menu.PanelGoldBarShopAds->SetActive(true);
 
     const int videosLeft = MaxVideos - rewardCount;
-    const bool offersMore
-        = videosLeft > 0 && MainModel::Instance().AdSupport->IsRewardVideoAvailable(videosLeft) && !rewardAdsError;
-    menu.LabelGoldBarShopAdsMessage->SetText(Localization::Get(offersMore ? "Reward Earned More" : "Reward Earned All"));
+    const bool offersMore =
+        videosLeft > 0 && MainModel::Instance().AdSupport->IsRewardVideoAvailable(videosLeft) && !rewardAdsError;
+    menu.LabelGoldBarShopAdsMessage->SetText(
+        Localization::Get(offersMore ? "Reward Earned More" : "Reward Earned All"));
     menu.WindowGoldBarShopAds->SetSizeDelta(videosLeft > 0 ? WindowWithVideosLeft : WindowAfterAllVideos);
-    for (int video = 0; engine::SceneObject* check : menu.GoldBarRewardsCheck)
+    for (int video = 0; engine::SceneObject * check : menu.GoldBarRewardsCheck)
         check->SetActive(video++ < rewardCount);
     menu.ButtonGoldBarShopAds->SetObjectActive(offersMore);
     menu.LabelGoldBarRewardsError->SetActive(!offersMore && videosLeft > 0);
