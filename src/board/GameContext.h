@@ -122,6 +122,7 @@ public:
 
     void SaveGame(bool forced);
     void Destroy();
+    bool IsDestroyed() const { return completelyDestroyed; }
 
 private:
     void CollectDispenserStyles(thicket::GameStyle gameStyle);

@@ -56,19 +56,6 @@ void Settle(Driver& driver, Arguments&)
         throw std::runtime_error("the board does not come to rest on " + ScreenName());
 }
 
-void Tap(Driver& driver, Arguments& arguments)
-{
-    const engine::SceneObject* widget = engine::Scene::Current().Find(arguments.Rest());
-    if (!widget)
-        throw std::invalid_argument("there is no such widget");
-    engine::Scene::Current().UpdateLayout();
-    // Pressed and lifted within one frame, so that a widget that is moving cannot slip from under the finger.
-    const engine::Vec2 point = PressPointOf(*widget);
-    Input::Current().Press(BoardHand::FingerId, point);
-    Input::Current().Release(BoardHand::FingerId, point);
-    driver.Step();
-}
-
 void Swap(Driver& driver, Arguments& arguments)
 {
     const Point from = Cell(arguments);
@@ -96,8 +83,8 @@ void PressKey(Driver& driver, Arguments&)
 void JumpTo(Driver& driver, const GameStatePtr& screen)
 {
     MainModel& main = MainModel::Instance();
-    if (GameContext* level = BoardHand::Level()) {
-        main.SetState(std::make_shared<QuitState>(level->shared_from_this(), screen, true));
+    if (const GameContextPtr level = driver.LastLevel(); level && !level->IsDestroyed()) {
+        main.SetState(std::make_shared<QuitState>(level, screen, true));
         driver.Step();
     } else {
         main.SetState(screen);
@@ -118,14 +105,6 @@ void Bottles(Driver& driver, Arguments&)
 {
     driver.FinishStartUp();
     JumpTo(driver, std::make_shared<bottles::BottleStartState>());
-}
-
-void Autoplay(Driver& driver, Arguments&)
-{
-    AutoPlayer player{[&] { driver.Step(); },
-                      static_cast<unsigned>(driver.Chance().Range(0, std::numeric_limits<int>::max()))};
-    if (player.Play() == AutoPlayer::Outcome::Stuck)
-        throw std::runtime_error(player.StuckReason());
 }
 
 void ScriptService(Driver&, Arguments& arguments)
@@ -161,13 +140,34 @@ void MoveClock(Driver&, Arguments& arguments)
 
 } // namespace
 
+void TapWidget(Driver& driver, std::string_view path)
+{
+    const engine::SceneObject* widget = engine::Scene::Current().Find(path);
+    if (!widget)
+        throw std::invalid_argument("there is no such widget");
+    engine::Scene::Current().UpdateLayout();
+    // Pressed and lifted within one frame, so that a widget that is moving cannot slip from under the finger.
+    const engine::Vec2 point = PressPointOf(*widget);
+    Input::Current().Press(BoardHand::FingerId, point);
+    Input::Current().Release(BoardHand::FingerId, point);
+    driver.Step();
+}
+
+void Autoplay(Driver& driver)
+{
+    AutoPlayer player{[&] { driver.Step(); },
+                      static_cast<unsigned>(driver.Chance().Range(0, std::numeric_limits<int>::max()))};
+    if (player.Play() == AutoPlayer::Outcome::Stuck)
+        throw std::runtime_error(player.StuckReason());
+}
+
 Command FindCommand(const std::string& name)
 {
     static const std::map<std::string, Command> Commands = {
         {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }},
         {"until", Until},
         {"settle", Settle},
-        {"tap", Tap},
+        {"tap", [](Driver& driver, Arguments& arguments) { TapWidget(driver, arguments.Rest()); }},
         {"cell", [](Driver& driver, Arguments& arguments) { driver.Hand().TapCell(Cell(arguments)); }},
         {"swap", Swap},
         {"down", Finger<&Input::Press>},
@@ -177,7 +177,8 @@ Command FindCommand(const std::string& name)
         {"pad", PressKey<engine::Key::ControllerButton7>},
         {"level", Level},
         {"bottles", Bottles},
-        {"autoplay", Autoplay},
+        {"autoplay", [](Driver& driver, Arguments&) { Autoplay(driver); }},
+        {"journey", [](Driver& driver, Arguments& arguments) { RunJourney(driver, arguments.Integer()); }},
         {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, arguments.Number()); }},
         {"clock", MoveClock},
         {"service", ScriptService},

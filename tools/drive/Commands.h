@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace thicket {
 
@@ -47,7 +48,15 @@ using Command = void (*)(Driver&, Arguments&);
 // Throws when there is none of that name.
 Command FindCommand(const std::string& name);
 
-// Random touches with several fingers, and keys. It never presses the back key where that would quit.
+// Throws std::runtime_error while the widget cannot be pressed.
+void TapWidget(Driver& driver, std::string_view path);
+// Plays until the level is won or lost.
+void Autoplay(Driver& driver);
+
+// Random touches with several fingers, and keys, while services fail and hours pass. It never presses the back key
+// where that would quit.
 void RunMonkey(Driver& driver, double seconds);
+// Goes from the title screen or the map through the real screens until the first so many levels are won.
+void RunJourney(Driver& driver, int levelCount);
 
 } // namespace thicket

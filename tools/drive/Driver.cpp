@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "board/GameContext.h"
 #include "drive/Commands.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -65,6 +66,13 @@ void Driver::Step()
     constexpr float ShortestJitter = 1.0f / 240, LongestJitter = 1.0f / 15;
     application->Step(options.Fps > 0 ? 1.0f / static_cast<float>(options.Fps)
                                       : chance.Range(ShortestJitter, LongestJitter));
+    NoteLevel();
+}
+
+void Driver::NoteLevel()
+{
+    if (GameContext* level = BoardHand::Level())
+        lastLevel = level->weak_from_this();
 }
 
 void Driver::Wait(double seconds)
@@ -76,6 +84,7 @@ void Driver::Wait(double seconds)
 
 void Driver::Restart()
 {
+    lastLevel.reset();
     application->Restart();
     Step();
 }

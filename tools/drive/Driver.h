@@ -34,16 +34,20 @@ public:
     // Does nothing once start-up is over.
     void FinishStartUp();
 
+    // The level played last, while any screen holds it: the pause, lose and win screens do not tell theirs.
+    std::shared_ptr<GameContext> LastLevel() const { return lastLevel.lock(); }
     const BoardHand& Hand() const { return hand; }
     engine::Random& Chance() { return chance; }
 
 private:
     void Execute(const std::string& line);
+    void NoteLevel();
 
     DriverOptions options;
     std::unique_ptr<Application> application;
     BoardHand hand;
     engine::Random chance;
+    std::weak_ptr<GameContext> lastLevel;
 };
 
 // Where a finger must go to press a widget. Throws when it is hidden, covered or off the screen.

@@ -9,6 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/Clock.h"
+#include "platform/services/local/LocalServices.h"
 #include "shell/MainModel.h"
 
 #include <array>
@@ -24,6 +26,32 @@ using engine::Vec2;
 // A screen that outlasts this much of the monkey has no way out. Levels last longest: some minutes.
 constexpr double LongestStaySeconds = 900;
 
+// Answers given behind the player's back; whatever finds none waiting shows its dialog to the monkey.
+struct Surprise {
+    platform::Step At;
+    std::string_view Service, Outcome;
+};
+
+constexpr auto Surprises = std::to_array<Surprise>({
+    {platform::Step::Purchase, "store", "cancel"},
+    {platform::Step::Purchase, "store", "decline"},
+    {platform::Step::Purchase, "store", "defer"},
+    {platform::Step::Purchase, "store", "fail"},
+    {platform::Step::Video, "ads", "reward"},
+    {platform::Step::Video, "ads", "close"},
+    {platform::Step::Video, "ads", "fail"},
+    {platform::Step::Video, "ads", "none"},
+    {platform::Step::ConsentUpdate, "consent", "offline"},
+    {platform::Step::ConsentForm, "consent", "allow"},
+    {platform::Step::ConsentForm, "consent", "error"},
+    {platform::Step::ReviewRequest, "review", "refuse"},
+    {platform::Step::ReviewDialog, "review", "fail"},
+});
+constexpr float SurpriseChance = 0.01f;
+
+// Lives come back, endless boosters run out and days change.
+constexpr float BreakChance = 0.002f, LongestBreakHours = 6;
+
 class Monkey {
 public:
     explicit Monkey(Driver& gameDriver)
@@ -34,6 +62,11 @@ public:
 
     void Act()
     {
+        if (chance.Value() < SurpriseChance)
+            PrepareSurprise();
+        if (chance.Value() < BreakChance)
+            platform::Clock::Advance(platform::TimeSpan::FromHours(chance.Range(0.0f, LongestBreakHours)));
+
         const int roll = chance.Range(0, 100);
         if (roll < 50 && BoardHand::IsBoardReady())
             SwipeOnBoard();
@@ -60,6 +93,14 @@ public:
 
 private:
     Vec2 AnyPoint() { return engine::Screen::Size() * Vec2{chance.Value(), chance.Value()}; }
+
+    void PrepareSurprise()
+    {
+        const Surprise& surprise = Surprises[chance.Range(0, static_cast<int>(Surprises.size()))];
+        platform::Decisions& decisions = platform::LocalServices::Current().Decisions;
+        if (!decisions.HasScript(surprise.At))
+            decisions.Script(surprise.Service, surprise.Outcome);
+    }
 
     void SwipeOnBoard()
     {
