@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    SDL_Texture* CopyOf(const engine::Texture& source)
+    SDL_Texture* CopyOf(engine::Texture& source)
     {
         SdlPtr<SDL_Texture>& copy = textures[&source];
         if (!copy) {

@@ -76,6 +76,9 @@ Engine::Parts* current = nullptr;
 Engine::Engine(const EngineOptions& options)
     : parts(std::make_unique<Parts>(options))
 {
+    // The atlas is unpacked while the scene is read.
+    if (parts->MainWindow)
+        parts->Files.SpriteAtlas().White().Page->Preload();
     if (parts->MainWindow && !options.Icon.empty()) {
         const Sprite* icon = parts->Files.FindSprite(options.Icon);
         if (!icon)

@@ -45,11 +45,22 @@ Texture::Texture(int pixelWidth, int pixelHeight, std::filesystem::path pngFile)
 {
 }
 
-Bitmap Texture::LoadPixels() const
+void Texture::Preload()
+{
+    // SDL_image sets itself up on first use, which two threads must not do at once.
+    IMG_Init(IMG_INIT_PNG);
+    preloaded = std::async(std::launch::async, &Texture::ReadFile, this);
+}
+
+Bitmap Texture::LoadPixels()
 {
     if (IsTarget())
         return Bitmap::Blank(width, height);
+    return preloaded.valid() ? preloaded.get() : ReadFile();
+}
 
+Bitmap Texture::ReadFile() const
+{
     Bitmap bitmap = Bitmap::LoadPng(file);
     if (bitmap.Width != width || bitmap.Height != height)
         throw AssetError(file.string() + ": not the size that the atlas index gives");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsTarget() const { return file.empty(); }
-    Bitmap LoadPixels() const;
+    // Begins to read the file on another thread, so that LoadPixels has less to wait for.
+    void Preload();
+    Bitmap LoadPixels();
 
     std::unique_ptr<Resource> Loaded;
     // Changes that the backend has yet to make to its copy.
@@ -37,8 +40,11 @@ public:
     std::int64_t LastUsedFrame = 0;
 
 private:
+    Bitmap ReadFile() const;
+
     int width, height;
     std::filesystem::path file;
+    std::future<Bitmap> preloaded;
 };
 
 } // namespace engine
