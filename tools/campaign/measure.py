@@ -15,7 +15,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 OPENING_LEVELS = 10
-FEWEST_MOVES = 15
+# A tutorial's board is seeded, so the autoplayer's games on it are more alike than a learner's will be.
+LEARNERS_EXTRA_MOVES = 4
 # Enough for nearly every game to be won, so that one run shows the win rate of every lower limit.
 GENEROUS_MOVES = 45
 # The catalogue complains when two stars are nearer than 0.184 of the score bar.
@@ -78,7 +79,8 @@ def best_move_limit(level, report):
     def miss(limit):
         return abs(sum(moves <= limit for moves in used) / report["games"] - level.target)
 
-    return min(range(FEWEST_MOVES if level.index < OPENING_LEVELS else 1, GENEROUS_MOVES + 1), key=miss)
+    limit = min(range(1, GENEROUS_MOVES + 1), key=miss)
+    return limit + (LEARNERS_EXTRA_MOVES if level.kind in ("opening", "tutorial") else 0)
 
 
 def star_marks(scores):
