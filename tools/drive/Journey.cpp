@@ -3,6 +3,7 @@
 #include "data/Persistence.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "platform/Clock.h"
 #include "shell/MainModel.h"
@@ -96,7 +97,7 @@ void RunJourney(Driver& driver, int levelCount)
             Attempt(driver, level);
         }
         if (attempts > 0)
-            fmt::print("level {} won at attempt {}\n", level.LevelNumber, attempts);
+            engine::Log::Info(fmt::format("level {} won at attempt {}", level.LevelNumber, attempts));
     }
 }
 
