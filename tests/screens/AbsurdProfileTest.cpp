@@ -20,9 +20,9 @@ constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limit
 
 void Spoil(PlayerData& player, const Absurdity& absurd)
 {
-    for (int* count : {&player.ModelVersionCode, &player.GameIdCycle, &player.LevelUnlocked, &player.GoldBarsCurrent,
-                       &player.GoldBarsInPig, &player.Lives, &player.MapBoosterLevelNumber, &player.AvatarIndex,
-                       &player.LevelVote, &player.LevelStars["1"], &player.LevelStars["no such level"]})
+    for (int* count :
+         {&player.ModelVersionCode, &player.GameIdCycle, &player.LevelUnlocked, &player.GoldBarsCurrent,
+          &player.GoldBarsInPig, &player.Lives, &player.MapBoosterLevelNumber, &player.AvatarIndex, &player.LevelVote})
         *count = absurd.Count;
     for (DateTime* date :
          {&player.NextLifeUtc, &player.RemoveLifeOnStartTime, &player.LastDailyBoosterReward, &player.LivesRewardTime})
@@ -30,7 +30,10 @@ void Spoil(PlayerData& player, const Absurdity& absurd)
     player.RemoveLifeOnStart = true;
     player.CurrentGame = player.NewGame("no such level", absurd.Count, -1);
     player.CurrentGame->FieldIndex = absurd.Count;
-    player.SavedGames["1"] = player.SavedGames["no such level"] = player.CurrentGame;
+    for (const char* levelId : {"1", "no such level"}) {
+        player.LevelStars[levelId] = absurd.Count;
+        player.SavedGames[levelId] = player.CurrentGame;
+    }
 
     player.Boosters.Clear();
     player.ActivatedBoosters.Clear();
