@@ -339,7 +339,7 @@ void GameContext::SaveGame(bool forced)
 {
     Player.UpdateCurrentGame(&Grid);
     Player.SavedGames[LevelId] = Player.CurrentGame;
-    Persistence::SaveDatabase(forced);
+    Persistence::SaveOrCarryOn(forced);
 }
 
 void GameContext::Destroy()

@@ -190,6 +190,15 @@ void SaveDatabase(bool /*forced*/)
     state.IsProfileFileStale = false;
 }
 
+void SaveOrCarryOn(bool forced)
+{
+    try {
+        SaveDatabase(forced);
+    } catch (const std::exception& error) {
+        DebugExt::LogException(error);
+    }
+}
+
 void SaveUser()
 {
     Files::Replace(State().Folder / ListFileName, GameModelSerializer::Serialize(State().List));

@@ -23,6 +23,9 @@ PlayerData& Player();
 
 // Writes the profile, if it has been loaded. Throws when it cannot, leaving the earlier files readable.
 void SaveDatabase(bool forced = false);
+// SaveDatabase for play and screens, which a full disk must not bring to a halt: a failure is logged, and the next
+// save makes up for it.
+void SaveOrCarryOn(bool forced = false);
 // Writes the profile list. Throws when it cannot.
 void SaveUser();
 

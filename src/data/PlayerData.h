@@ -10,7 +10,7 @@
 
 namespace thicket {
 
-// Everything the player has earned and chosen. Changed in place; whoever changes it calls Persistence::SaveDatabase.
+// Everything the player has earned and chosen. Changed in place; whoever changes it has Persistence save it.
 class PlayerData {
 public:
     // All zero, ready to be read into.

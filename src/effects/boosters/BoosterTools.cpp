@@ -136,7 +136,7 @@ void Spend(GameContext& context, BoosterType boosterType)
         return;
     int& count = context.Player.Boosters[boosterType];
     count = std::max(count, 1) - 1;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
 }
 
 void SetupTimer(engine::SceneObject* endlessLabelRoot, engine::Text* textTimer, bool isEndless,

@@ -124,7 +124,7 @@ void PauseState::Flip(bool& setting)
     if (!AcceptClickAndStay())
         return;
     setting = !setting;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     UpdateInterface();
 }
 

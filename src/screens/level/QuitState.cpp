@@ -1,7 +1,6 @@
 #include "screens/level/QuitState.h"
 
 #include "board/GameContext.h"
-#include "common/DebugExt.h"
 #include "data/Persistence.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -32,13 +31,7 @@ void QuitState::Update(float)
     player.CurrentGame = nullptr;
     if (deleteSaveGame)
         player.SavedGames.Remove(context->LevelId);
-
-    // The level is gone, so a full disk must not keep the player here: the next save makes up for this one.
-    try {
-        Persistence::SaveDatabase();
-    } catch (const std::exception& error) {
-        DebugExt::LogException(error);
-    }
+    Persistence::SaveOrCarryOn();
 
     engine::Time::SetTimeScale(1);
     MainModel::Instance().SetState(nextState);

@@ -72,7 +72,7 @@ void AvatarMenuState::OnAvatarClicked(int index)
         return;
     const int chosen = MapMenu().ClampAvatarIndex(index);
     Persistence::Player().AvatarIndex = chosen;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     MapMenu().SetAvatar(chosen);
     SetState(map.Return());
     AnalyticsExt::Custom("avatar_sel", {"idx", chosen});

@@ -32,7 +32,7 @@ void SpendFloatingOffer()
 {
     PlayerData& player = Persistence::Player();
     player.MapBoosterLevelNumber = player.LevelUnlocked;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
 }
 
 MapFloatingRewardAdsState::MapFloatingRewardAdsState(int activeButtonIndex, bool rewardAdsError)

@@ -35,7 +35,7 @@ void SettleAbandonedLevel(PlayerData& player)
     const platform::TimeSpan sinceStart = platform::Clock::UtcNow() - player.RemoveLifeOnStartTime;
     if (!LevelScreens::HasEndlessLives() && sinceStart.TotalSeconds() < Constants::LifeRespawnSeconds)
         LevelScreens::ConsumeLife();
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
 }
 
 } // namespace

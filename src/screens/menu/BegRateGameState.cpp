@@ -59,7 +59,7 @@ void BegRateGameState::OnAnswer(Answer answer, engine::SceneObject* widget)
     player.DisabledVote = answer != Answer::No;
     player.CastedVote = answer == Answer::Yes;
     player.LevelVote = player.LevelUnlocked;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     if (answer == Answer::Yes)
         RateHelper::Rate();
     SetState(nextState);

@@ -113,7 +113,7 @@ void MainMenuState::Switch(bool& setting)
 {
     PlayButtonSound();
     setting = !setting;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     UpdateInterface();
 }
 
@@ -146,7 +146,7 @@ void MainMenuState::OnRateClicked()
     PlayerData& player = Persistence::Player();
     player.DisabledVote = true;
     player.CastedVote = true;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     RateHelper::Rate();
 }
 

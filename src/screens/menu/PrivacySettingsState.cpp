@@ -26,7 +26,7 @@ constexpr float DisabledOpacity = 0.45f;
 void AllowAnalytics(bool allowed)
 {
     Persistence::Database().AllowAnalytics = allowed ? OptionalBool::True : OptionalBool::False;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
 }
 
 // A player who refused in the consent form cannot switch analytics on here.

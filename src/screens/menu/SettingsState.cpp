@@ -64,7 +64,7 @@ void SettingsState::Change(bool& setting, bool value)
     if (!AcceptClickAndStay())
         return;
     setting = value;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     UpdateInterface();
 }
 

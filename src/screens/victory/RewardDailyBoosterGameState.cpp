@@ -104,7 +104,7 @@ GameStatePtr RewardDailyBoosterGameState::CheckRewardAndWrap(GameContextPtr cont
     const BoosterType type = SelectBooster(candidates);
     player.LastDailyBoosterReward = today;
     ++player.Boosters[type];
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     return std::make_shared<RewardDailyBoosterGameState>(std::move(context), std::move(nextState), type, 1,
                                                          "Reward Daily Booster", true);
 }

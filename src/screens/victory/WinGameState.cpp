@@ -174,7 +174,7 @@ GameStatePtr WinGameState::WrapInLevelRewards(GameStatePtr next) const
 
     player.LevelRewardCollected[context->LevelId] = true;
     Grant(reward, player);
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
 
     const char* headline = context->LevelId == WelcomeLevelId ? "Reward Welcome Lives" : "Reward Win Level Booster";
     return std::make_shared<RewardDailyBoosterGameState>(context, std::move(next), reward.BoosterType, reward.Amount,

@@ -226,7 +226,7 @@ void GoldBarShopState::OnBuyClicked(GenericShopItem item, int price)
     player.GoldBarsCurrent -= price;
     if (activateOnBuy && item.Amount > 0)
         player.ActivatedBoosters[item.BoosterType] = true;
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     SetState(nextStateBuy);
     MapMenu().UpdateGoldBarsDisplay();
 }
@@ -302,7 +302,7 @@ void GoldBarShopAdsState::OnClaimClicked(engine::SceneObject* sender)
         return;
     Persistence::Player().LivesRewardTime = platform::Clock::UtcNow();
     InAppSupport::AddSingleItem({BoosterType::Lives, LivesForVideos.at(rewardCount - 1)});
-    Persistence::SaveDatabase();
+    Persistence::SaveOrCarryOn();
     SetState(nextStateBuy);
 }
 
