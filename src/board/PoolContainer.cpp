@@ -17,7 +17,9 @@ PoolContainer::PoolContainer(IUnmanagedPool& itemWipePool, ILabelPool& scoreLabe
 std::unique_ptr<PoolContainer> PoolContainer::MakeFake(const PoolContainer& real)
 {
     std::vector<std::unique_ptr<IUnmanagedPool>> pools;
-    const auto newPool = [&]() -> IUnmanagedPool& { return *pools.emplace_back(std::make_unique<FakeUnmanagedPool>()); };
+    const auto newPool = [&]() -> IUnmanagedPool& {
+        return *pools.emplace_back(std::make_unique<FakeUnmanagedPool>());
+    };
     const auto withFakePools = [&](auto map) {
         for (auto& [key, pool] : map)
             pool = &newPool();

@@ -15,8 +15,8 @@ namespace {
 constexpr int ColumnCount = 9;
 constexpr int FirstColumnOffset = 7, ColumnOffsetStep = 11;
 constexpr int AestheticOffset = 7117;
-constexpr std::pair<RndType, int> StreamOffsets[]
-    = {{RndType::Butterfly, 77}, {RndType::Flower, 17}, {RndType::Hypercolor, 57}, {RndType::MatchThree, 711}};
+constexpr std::pair<RndType, int> StreamOffsets[] = {
+    {RndType::Butterfly, 77}, {RndType::Flower, 17}, {RndType::Hypercolor, 57}, {RndType::MatchThree, 711}};
 
 std::map<RndType, SeededRandom> MapRandomStates;
 std::vector<SeededRandom> ItemRandom;

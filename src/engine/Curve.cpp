@@ -24,8 +24,8 @@ float Eased(Ease ease, float t)
 std::span<const EnumName<Ease>> NamesOf(Ease)
 {
     using enum Ease;
-    static constexpr EnumName<Ease> Names[]
-        = {{Linear, "Linear"}, {Smooth, "Smooth"}, {In, "In"}, {Out, "Out"}, {Back, "Back"}, {Step, "Step"}};
+    static constexpr EnumName<Ease> Names[] = {{Linear, "Linear"}, {Smooth, "Smooth"}, {In, "In"},
+                                               {Out, "Out"},       {Back, "Back"},     {Step, "Step"}};
     return Names;
 }
 

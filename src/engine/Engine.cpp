@@ -41,8 +41,12 @@ std::unique_ptr<Window> OpenWindow(const EngineOptions& options)
 struct Engine::Parts {
     explicit Parts(const EngineOptions& options)
         : MainWindow(OpenWindow(options))
-        , Width(MainWindow ? MainWindow->Width() : options.Width > 0 ? options.Width : HeadlessWidth)
-        , Height(MainWindow ? MainWindow->Height() : options.Height > 0 ? options.Height : HeadlessHeight)
+        , Width(MainWindow              ? MainWindow->Width()
+                    : options.Width > 0 ? options.Width
+                                        : HeadlessWidth)
+        , Height(MainWindow               ? MainWindow->Height()
+                     : options.Height > 0 ? options.Height
+                                          : HeadlessHeight)
         , Notch(options.Notch)
         , Files(WithBuiltAssets(options.AssetRoots), Height)
         , Audio(!options.Headless)

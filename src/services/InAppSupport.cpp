@@ -163,7 +163,8 @@ void InAppSupport::InitiatePurchase(const std::string& bundleId, int callbackId,
 PurchaseProcessingResult InAppSupport::ProcessPurchase(const platform::Product& product)
 {
     // The shop may close; the store brings the purchase again once it has been paid for.
-    if (const auto* extensions = googlePlayStoreExtensions.load(); extensions && extensions->IsPurchaseDeferred(product)) {
+    if (const auto* extensions = googlePlayStoreExtensions.load();
+        extensions && extensions->IsPurchaseDeferred(product)) {
         SafeInvokeCallback(product.Id, false);
         return PurchaseProcessingResult::Pending;
     }

@@ -188,7 +188,8 @@ TEST_F(SaveFiles, AFileCutAnywhereKeepsAPlayer)
 TEST_F(SaveFiles, ABadFileThatCannotBeDeletedNeverReplacesTheGoodBackup)
 {
     Lay(Garbage, Profile(4, 2));
-    Files::SetFaultSource([](Operation operation, const fs::path&) { return operation == Operation::Delete ? EIO : 0; });
+    Files::SetFaultSource(
+        [](Operation operation, const fs::path&) { return operation == Operation::Delete ? EIO : 0; });
     EXPECT_EQ(CodesOf([] { SaveWithGold(Gold() + 1); }), (Codes{710, 720, 731}));
     EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
     EXPECT_EQ(Stored("player.data").DatabaseVersion, 5);

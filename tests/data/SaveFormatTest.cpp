@@ -88,11 +88,12 @@ TEST(SaveFormat, AProfileWithAnAllZeroPlayerHoldsOnlyItsDates)
     profile.DatabaseVersion = 300;
     profile.AllowAnalytics = OptionalBool::False;
     profile.Player.emplace().NextLifeUtc = DateTime::FromCalendar(1981, 5, 11, 5);
-    ExpectStoredAs(profile, Hex("f0 06 ac 02   c2 0c 01 70   e2 12 02 4d 65   a2 1f 2a"
-                                " 92 87 02 06 08 ca 93 0c 10 01"
-                                " b2 88 02 04 08 01 10 0f   e2 8c 02 04 08 01 10 0f"
-                                " 82 93 02 04 08 01 10 0f   a2 99 02 04 08 01 10 0f"
-                                " a0 7d 01   c0 bb 01 02"));
+    ExpectStoredAs(profile,
+                   Hex("f0 06 ac 02   c2 0c 01 70   e2 12 02 4d 65   a2 1f 2a"
+                       " 92 87 02 06 08 ca 93 0c 10 01"
+                       " b2 88 02 04 08 01 10 0f   e2 8c 02 04 08 01 10 0f"
+                       " 82 93 02 04 08 01 10 0f   a2 99 02 04 08 01 10 0f"
+                       " a0 7d 01   c0 bb 01 02"));
     ExpectStoredAs(Database{}, "");
     EXPECT_FALSE(Deserialize<Database>("").Player);
 }
@@ -213,8 +214,8 @@ TEST(SaveFormat, EveryFieldOfAGameAndACell)
     const std::string cell = Own({100}) + Int(200, 5) + Int(300, 2097153) + Int(400, 1) + Own({410, 420}) + Int(500, 1)
         + Own({600, 601}) + Int(700, 2) + Int(800, 1 << 20) + Own({810, 820, 830});
     ExpectStoredAs(game,
-                   Own({1, 100}) + Sized(200, "L") + Own({250}) + Hex("e0 12 ff ff ff ff ff ff ff ff ff 01") + Own({310})
-                       + Hex("85 19 00 00 00 40") + Int(500, 1LL << 40) + Own({525}) + Entry(535, 100, 0)
+                   Own({1, 100}) + Sized(200, "L") + Own({250}) + Hex("e0 12 ff ff ff ff ff ff ff ff ff 01")
+                       + Own({310}) + Hex("85 19 00 00 00 40") + Int(500, 1LL << 40) + Own({525}) + Entry(535, 100, 0)
                        + Entry(535, 300, 0) + Entry(535, 200, 0) + Entry(550, -1, 4) + Own({575}) + Sized(700, "")
                        + Sized(700, cell) + Int(800, 1) + Entry(900, 3, 5) + Entry(950, 10002, 6) + Entry(975, 3, 7)
                        + Own({1000}));

@@ -22,7 +22,8 @@ void DeclareOptions(CLI::App& command, DriverOptions& options)
     };
 
     command.add_option("--data-dir", game.DataFolder, "The profile's folder (default: a throwaway)");
-    command.add_option("--assets", game.Engine.AssetRoots, "A folder laid over the built assets")->allow_extra_args(false);
+    command.add_option("--assets", game.Engine.AssetRoots, "A folder laid over the built assets")
+        ->allow_extra_args(false);
     addParsed("--size", "The screen, such as 540x960",
               [&](const std::string& text) { return thicket::ParseScreenSize(text, game.Engine); });
     command.add_option("--notch", game.Engine.Notch, "Pixels at the top that are not safe");

@@ -57,7 +57,10 @@ private:
 class FakeLabelPool final : public ILabelPool {
 public:
     engine::Routine Initialize() override { co_return; }
-    void SafeActivateForTransform(std::string_view, engine::Color, engine::Vec2, engine::Vec2, engine::Vec2, float) override {}
+    void SafeActivateForTransform(std::string_view, engine::Color, engine::Vec2, engine::Vec2, engine::Vec2,
+                                  float) override
+    {
+    }
     void Update(float) override {}
     void Cleanup() override {}
     void SafetyCheckPool() const override {}

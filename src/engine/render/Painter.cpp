@@ -45,7 +45,9 @@ Painter::Corners<Vec2> Painter::CornersOf(const Rect& rect)
 std::array<std::uint8_t, 4> Painter::Pack(Color color) const
 {
     const float alpha = Clamp01(color.A * opacity);
-    const auto toByte = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    const auto toByte = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * alpha * 255));
+    };
     return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(isAdditive ? 0 : 1)};
 }
 

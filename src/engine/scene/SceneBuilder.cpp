@@ -18,11 +18,11 @@ namespace {
 Rect ReadAnchors(const Fields& fields, const Node& node)
 {
     static const std::map<std::string_view, Rect> Named = {
-        {"top-left", {{0, 1}, {0, 1}}},       {"top", {{0.5, 1}, {0.5, 1}}},          {"top-right", {{1, 1}, {1, 1}}},
-        {"left", {{0, 0.5}, {0, 0.5}}},       {"center", {{0.5, 0.5}, {0.5, 0.5}}},   {"right", {{1, 0.5}, {1, 0.5}}},
-        {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom", {{0.5, 0}, {0.5, 0}}},       {"bottom-right", {{1, 0}, {1, 0}}},
-        {"fill", {{0, 0}, {1, 1}}},           {"fill-x", {{0, 0.5}, {1, 0.5}}},       {"fill-y", {{0.5, 0}, {0.5, 1}}},
-        {"fill-top", {{0, 1}, {1, 1}}},       {"fill-bottom", {{0, 0}, {1, 0}}},
+        {"top-left", {{0, 1}, {0, 1}}},    {"top", {{0.5, 1}, {0.5, 1}}},        {"top-right", {{1, 1}, {1, 1}}},
+        {"left", {{0, 0.5}, {0, 0.5}}},    {"center", {{0.5, 0.5}, {0.5, 0.5}}}, {"right", {{1, 0.5}, {1, 0.5}}},
+        {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom", {{0.5, 0}, {0.5, 0}}},     {"bottom-right", {{1, 0}, {1, 0}}},
+        {"fill", {{0, 0}, {1, 1}}},        {"fill-x", {{0, 0.5}, {1, 0.5}}},     {"fill-y", {{0.5, 0}, {0.5, 1}}},
+        {"fill-top", {{0, 1}, {1, 1}}},    {"fill-bottom", {{0, 0}, {1, 0}}},
     };
     if (node.IsScalar()) {
         const auto found = Named.find(node.Value);

@@ -33,8 +33,8 @@ void WalkScene(const SceneObject& parent, const Placement& above, WalkFor purpos
 
         Placement here = above;
         const float squash = purpose == WalkFor::Drawing ? object->Squash : 1;
-        here.World = above.World
-            * Affine::From(object->LocalPosition(), object->LocalRotation(), object->LocalScale() * squash);
+        here.World =
+            above.World * Affine::From(object->LocalPosition(), object->LocalRotation(), object->LocalScale() * squash);
         here.Opacity *= object->Opacity;
         if (!object->Layer.empty() && object->Layer != above.Layer)
             here = {here.World, here.Opacity, object->Layer, nullptr, std::nullopt};

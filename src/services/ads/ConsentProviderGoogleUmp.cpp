@@ -25,8 +25,8 @@ bool IsAnalyticsAllowed()
         DebugExt::Log("Analytics consent is not required, enabling analytics");
         return true;
     }
-    const std::string purposes
-        = platform::Services::Current().Preferences->GetString(platform::IConsent::PublisherConsentKey).value_or("");
+    const std::string purposes =
+        platform::Services::Current().Preferences->GetString(platform::IConsent::PublisherConsentKey).value_or("");
     const bool isGiven = purposes.size() >= AnalyticsPurpose && purposes[AnalyticsPurpose - 1] == '1';
     DebugExt::Log(isGiven ? "Analytics consent is required and given, enabling analytics"
                           : "Analytics consent is required, but not given, disabling analytics");
