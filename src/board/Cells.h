@@ -46,6 +46,7 @@ inline const std::vector<Point>& AllCells()
 {
     static const std::vector<Point> cells = [] {
         std::vector<Point> result;
+        result.reserve(Constants::CellCount);
         for (int index = 0; index < Constants::CellCount; ++index)
             result.push_back(CellAt(index));
         return result;

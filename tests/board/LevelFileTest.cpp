@@ -53,7 +53,10 @@ protected:
 
     GameLevelModel Read(const std::string& yaml) const
     {
-        return LevelReader(setup).Read(engine::ParseDocument(yaml, "007.yaml"));
+        const engine::Node document = engine::ParseDocument(yaml, "007.yaml");
+        GameLevelModel level = LevelReader(setup).Read(document);
+        RefusePortalRings(level, document);
+        return level;
     }
 
     ItemSetup setup;
@@ -167,6 +170,7 @@ TEST_F(LevelFileTest, ABadFileIsRefusedWithItsLineAndReason)
         {Plain + "Portals:\n  - {From: [0, 8], To: [9, 0]}", 17, "[9, 0] is off the board"},
         {Plain + "Portals:\n  - {From: [0, 8], To: [1, 0], Color: 3}", 17, "only 2 portal colours"},
         {Plain + "Portals:\n  - {From: [0, 8], To: [1, 0]}\n  - {From: [2, 8], To: [1, 0]}", 18, "ends at the same"},
+        {Plain + "Portals:\n  - {From: [0, 8], To: [1, 0]}\n  - {From: [1, 8], To: [0, 3]}", 16, "back to itself"},
         {Plain + "Dispensers:\n  - {At: [0, 0], Drops: Item3}", 17, "no dispenser of Item3"},
         {crowded, 6, "249 props"},
     };

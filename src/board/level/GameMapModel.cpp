@@ -59,8 +59,10 @@ void GameMapModel::Load(const ItemSetup& setup)
     const LevelReader reader(setup);
     Levels.clear();
     Levels.reserve(files.size());
-    for (const engine::Node& document : engine::LoadDocuments(files))
+    for (const engine::Node& document : engine::LoadDocuments(files)) {
         Levels.push_back(reader.Read(document));
+        RefusePortalRings(Levels.back(), document);
+    }
     CheckLevels();
 }
 

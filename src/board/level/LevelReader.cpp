@@ -331,4 +331,29 @@ void LevelReader::CheckProps(const Node& board, const GameFieldModel& field) con
             fmt::format("the field has {} props, but only {} can be shown", count, Constants::StaticPropPoolSize));
 }
 
+namespace {
+
+// Adds every cell that an item can get to from `cell` by falling straight down and through portals.
+void AddFall(const GameFieldModel& field, Point cell, CellSet& reached)
+{
+    if (!IsInsideBoard(cell) || reached.Contains(cell) || HasAny(field.PropsAt(cell.X, cell.Y), PropType::Hole))
+        return;
+    reached.Add(cell);
+    AddFall(field, {cell.X, cell.Y + 1}, reached);
+    AddFall(field, field.PortalExitAt(cell.X, cell.Y), reached);
+}
+
+} // namespace
+
+void RefusePortalRings(const GameLevelModel& level, const Node& document)
+{
+    const GameFieldModel& field = level.Fields.front().Field;
+    for (const Point entry : AllCells()) {
+        CellSet reached;
+        AddFall(field, field.PortalExitAt(entry.X, entry.Y), reached);
+        if (reached.Contains(entry))
+            document.Find("Portals")->Fail(fmt::format("the portal at [{}] leads back to itself", entry.ToString()));
+    }
+}
+
 } // namespace thicket
