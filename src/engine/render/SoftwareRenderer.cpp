@@ -89,7 +89,8 @@ void DrawTriangle(Bitmap& target, const Bitmap& source, const Rect& clip, Vertex
 {
     const Rect extent{glm::min(a.Position, glm::min(b.Position, c.Position)),
                       glm::max(a.Position, glm::max(b.Position, c.Position))};
-    if (!(extent.Width() < FarthestCorner && extent.Height() < FarthestCorner) || !extent.Overlaps(clip))
+    const bool isOfSaneSize = extent.Width() < FarthestCorner && extent.Height() < FarthestCorner;
+    if (!isOfSaneSize || !extent.Overlaps(clip))
         return;
     const Vec2 ab = b.Position - a.Position;
     const Vec2 ac = c.Position - a.Position;
