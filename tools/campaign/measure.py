@@ -17,6 +17,8 @@ ROOT = Path(__file__).resolve().parents[2]
 OPENING_LEVELS = 10
 # A tutorial's board is seeded, so the autoplayer's games on it are more alike than a learner's will be.
 LEARNERS_EXTRA_MOVES = 4
+# A newcomer makes few specials, and must not lose the first levels for it.
+FEWEST_OPENING_MOVES = 25
 # Enough for nearly every game to be won, so that one run shows the win rate of every lower limit.
 GENEROUS_MOVES = 45
 # The catalogue complains when two stars are nearer than 0.184 of the score bar.
@@ -80,7 +82,9 @@ def best_move_limit(level, report):
         return abs(sum(moves <= limit for moves in used) / report["games"] - level.target)
 
     limit = min(range(1, GENEROUS_MOVES + 1), key=miss)
-    return limit + (LEARNERS_EXTRA_MOVES if level.kind in ("opening", "tutorial") else 0)
+    if level.kind == "opening":
+        return max(limit + LEARNERS_EXTRA_MOVES, FEWEST_OPENING_MOVES)
+    return limit + (LEARNERS_EXTRA_MOVES if level.kind == "tutorial" else 0)
 
 
 def star_marks(scores):
