@@ -55,7 +55,8 @@ void ActivateBoosterState::SetupButton(BoosterBinding& booster, BoosterType boos
     booster.PairTextCount->SetText(isTutorial ? "*" : booster.TextCount->Value());
 }
 
-ActivateBoosterState::ActivateBoosterState(GameContextPtr context, InputControllerPtr input, BoosterBinding& booster)
+ActivateBoosterState::ActivateBoosterState(const GameContextPtr& context, const InputControllerPtr& input,
+                                           BoosterBinding& booster)
     : ActivateBoosterState(context, input, booster, std::make_shared<PlayingState>(context, input), false)
 {
 }

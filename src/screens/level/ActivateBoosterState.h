@@ -17,7 +17,7 @@ public:
     // Swaps the button for its cancel button when it is the booster being aimed.
     static void SetupButton(BoosterBinding& booster, BoosterType boosterType, bool isTutorial);
 
-    ActivateBoosterState(GameContextPtr context, InputControllerPtr input, BoosterBinding& booster);
+    ActivateBoosterState(const GameContextPtr& context, const InputControllerPtr& input, BoosterBinding& booster);
     ActivateBoosterState(GameContextPtr context, InputControllerPtr input, BoosterBinding& booster,
                          GameStatePtr nextState, bool isTutorial);
 
