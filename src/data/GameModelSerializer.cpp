@@ -6,6 +6,8 @@
 #include "data/ScoreData.h"
 #include "data/UserModel.h"
 
+#include <google/protobuf/descriptor.h>
+
 #include <array>
 #include <concepts>
 #include <utility>
@@ -450,6 +452,134 @@ void ReadNested(const Message& message, T& member)
         Transfer(message, member);
 }
 
+// The library takes a known field that comes with another wire type for an unknown one and drops it, and it cuts a
+// varint down to the width of its field. Bytes like that were not written by this schema, so they are refused.
+class WireCheck {
+public:
+    explicit WireCheck(std::string_view bytes)
+        : rest(bytes)
+    {
+    }
+
+    void Message(const google::protobuf::Descriptor& type)
+    {
+        while (!rest.empty())
+            Field(type);
+    }
+
+private:
+    using FieldDescriptor = google::protobuf::FieldDescriptor;
+
+    enum WireType { Varint = 0, Fixed64 = 1, Sized = 2, GroupStart = 3, GroupEnd = 4, Fixed32 = 5 };
+
+    static WireType WireTypeOf(const FieldDescriptor& field)
+    {
+        switch (field.type()) {
+        case FieldDescriptor::TYPE_DOUBLE:
+        case FieldDescriptor::TYPE_FIXED64:
+        case FieldDescriptor::TYPE_SFIXED64: return Fixed64;
+        case FieldDescriptor::TYPE_FLOAT:
+        case FieldDescriptor::TYPE_FIXED32:
+        case FieldDescriptor::TYPE_SFIXED32: return Fixed32;
+        case FieldDescriptor::TYPE_STRING:
+        case FieldDescriptor::TYPE_BYTES:
+        case FieldDescriptor::TYPE_MESSAGE: return Sized;
+        case FieldDescriptor::TYPE_GROUP: return GroupStart;
+        default: return Varint;
+        }
+    }
+
+    static bool Fits(const FieldDescriptor& field, std::uint64_t value)
+    {
+        switch (field.type()) {
+        case FieldDescriptor::TYPE_INT32:
+        case FieldDescriptor::TYPE_ENUM: return std::in_range<std::int32_t>(static_cast<std::int64_t>(value));
+        case FieldDescriptor::TYPE_UINT32:
+        case FieldDescriptor::TYPE_SINT32: return std::in_range<std::uint32_t>(value);
+        case FieldDescriptor::TYPE_BOOL: return value <= 1;
+        default: return true;
+        }
+    }
+
+    static FormatError Malformed() { return FormatError("the message is malformed"); }
+
+    std::uint64_t ReadVarint()
+    {
+        std::uint64_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            if (rest.empty())
+                throw Malformed();
+            const auto byte = static_cast<std::uint8_t>(rest.front());
+            rest.remove_prefix(1);
+            if (shift == 63 && byte > 1)
+                throw FormatError("a varint is wider than 64 bits");
+            value |= std::uint64_t{byte & 0x7fu} << shift;
+            if ((byte & 0x80) == 0)
+                return value;
+        }
+    }
+
+    std::string_view Take(std::uint64_t size)
+    {
+        if (size > rest.size())
+            throw Malformed();
+        const std::string_view taken = rest.substr(0, size);
+        rest.remove_prefix(size);
+        return taken;
+    }
+
+    void Field(const google::protobuf::Descriptor& type)
+    {
+        const std::uint64_t tag = ReadVarint();
+        const auto wireType = static_cast<int>(tag & 7);
+        const std::uint64_t number = tag >> 3;
+        const FieldDescriptor* field =
+            std::in_range<int>(number) ? type.FindFieldByNumber(static_cast<int>(number)) : nullptr;
+        if (!field) {
+            Skip(wireType);
+        } else if (wireType == WireTypeOf(*field)) {
+            Value(*field, WireTypeOf(*field));
+        } else if (wireType == Sized && field->is_packable()) {
+            WireCheck packed{Take(ReadVarint())};
+            while (!packed.rest.empty())
+                packed.Value(*field, WireTypeOf(*field));
+        } else {
+            throw FormatError(fmt::format("field {} of {} comes with the wire type {} instead of {}", number,
+                                          type.name(), wireType, static_cast<int>(WireTypeOf(*field))));
+        }
+    }
+
+    void Value(const FieldDescriptor& field, WireType wireType)
+    {
+        if (wireType == Varint) {
+            if (const std::uint64_t value = ReadVarint(); !Fits(field, value))
+                throw FormatError(fmt::format("{} does not fit the field {}", value, field.name()));
+        } else if (wireType == Sized && field.type() == FieldDescriptor::TYPE_MESSAGE) {
+            WireCheck{Take(ReadVarint())}.Message(*field.message_type());
+        } else {
+            Skip(wireType);
+        }
+    }
+
+    // The library has already parsed the bytes, and limited how deep groups may nest.
+    void Skip(int wireType)
+    {
+        switch (wireType) {
+        case Varint: ReadVarint(); return;
+        case Fixed64: Take(8); return;
+        case Sized: Take(ReadVarint()); return;
+        case Fixed32: Take(4); return;
+        case GroupStart:
+            for (std::uint64_t tag = ReadVarint(); (tag & 7) != GroupEnd; tag = ReadVarint())
+                Skip(static_cast<int>(tag & 7));
+            return;
+        default: throw Malformed();
+        }
+    }
+
+    std::string_view rest;
+};
+
 } // namespace
 
 // The message that a record is stored as when it makes up a whole file.
@@ -470,6 +600,7 @@ Record Deserialize(std::string_view bytes)
     typename Root<Record>::Message message;
     if (!std::in_range<int>(bytes.size()) || !message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
         throw FormatError("the message is malformed");
+    WireCheck{bytes}.Message(*message.GetDescriptor());
     Record record;
     ReadNested(message, record);
     return record;

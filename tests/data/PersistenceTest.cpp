@@ -161,6 +161,7 @@ TEST_F(SaveFiles, LoadingChoosesBetweenTheFileAndItsBackup)
         {"only a backup", {}, Profile(4, 2), 2, {711}},
         {"unreadable file", Garbage, Profile(4, 2), 2, {710, 720}},
         {"empty file", "", Profile(4, 2), 2, {710}},
+        {"a counter as text", Profile(5, 1) + "\xf2\x06\x01\x39", Profile(4, 2), 2, {710, 720}},
         {"newer file without a player", Profile(5, {}), Profile(4, 2), 2, {710}},
         {"newer backup without a player", Profile(5, 1), Profile(6, {}), 1, {}},
         {"unreadable backup", Profile(5, 1), Garbage, 1, {720}},

@@ -288,6 +288,16 @@ TEST(SaveFormat, RefusesWhatItCannotTrust)
         {"unknown scale", date(1, 6)},
         {"negative scale", date(1, -1)},
         {"neither first nor last date", date(2, 15)},
+        {"a counter as text", Sized(110, "1")},
+        {"a name as a number", Int(200, 1)},
+        {"a player as a number", Int(500, 1)},
+        {"lives as four bytes", player(Varint(4200 << 3 | 5) + Hex("01 00 00 00"))},
+        {"a date as a number", player(Int(4210, 1))},
+        {"a counter of 33 bits", Int(110, 1LL << 32)},
+        {"a counter of 32 bits", Int(110, 0xffff'ffff)},
+        {"a switch of 2", player(Int(600, 2))},
+        {"an effect of 33 bits in a cell", player(Sized(300, Sized(700, Int(200, (1LL << 32) + 1))))},
+        {"a varint of 65 bits", Varint(110 << 3) + Hex("ff ff ff ff ff ff ff ff ff 03")},
     };
     for (const auto& [name, bytes] : files)
         EXPECT_THROW(Deserialize<Database>(bytes), FormatError) << name;
