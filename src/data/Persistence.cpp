@@ -50,6 +50,8 @@ thicket::UserModel ReadList(const fs::path& path)
     if (!fs::exists(path)) {
         DebugExt::LogWarning("User model file doesn't exist: " + path.string());
     } else if (auto list = DeserializeSafe<thicket::UserModel>(Files::Read(path))) {
+        // An empty list stands for the default profile, which is what it gets here.
+        list->UpdateAfterDeserialization();
         if (SelectsUsableProfile(*list))
             return std::move(*list);
         LogUnreadable(GameModelSerializer::FormatError("the profile list selects no usable file"));

@@ -310,5 +310,19 @@ TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
     EXPECT_EQ(Stored("mine.data").Player->GoldBarsCurrent, 1);
 }
 
+TEST_F(SaveFiles, AnEmptyListSelectsTheDefaultProfileWithoutAnError)
+{
+    UserModel versioned(false);
+    versioned.VersionCode = 7;
+    for (const auto& [list, version] : {std::pair{std::string{}, 0}, {Serialize(versioned), 7}}) {
+        SCOPED_TRACE(testing::PrintToString(list));
+        Lay(Profile(5, 50), {});
+        Put("game.data", list);
+        EXPECT_EQ(CodesOf([] { EXPECT_EQ(Gold(), 50); }), Codes{});
+        EXPECT_EQ(Persistence::UserModel().VersionCode, version);
+        EXPECT_EQ(Persistence::UserModel().SelectedDatabase->FileName, "player.data");
+    }
+}
+
 } // namespace
 } // namespace thicket
