@@ -49,6 +49,13 @@ bool ConsumeLife()
                                              platform::Clock::UtcNow());
 }
 
+void PutLifeAtStake()
+{
+    PlayerData& player = Persistence::Player();
+    player.RemoveLifeOnStart = true;
+    player.RemoveLifeOnStartTime = platform::Clock::UtcNow();
+}
+
 void RenewMapOffer()
 {
     PlayerData& player = Persistence::Player();

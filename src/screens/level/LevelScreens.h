@@ -25,6 +25,8 @@ void QuitToMainMenu(GameContextPtr context);
 bool HasEndlessLives();
 // False when there is no life to take.
 bool ConsumeLife();
+// The level in play holds a life at stake until a screen settles it: should the game be closed, the map takes it.
+void PutLifeAtStake();
 // A level that was given up earns the player another look at the map's floating offer.
 void RenewMapOffer();
 

@@ -84,6 +84,9 @@ void LoseGameRewardAdsState::OnClaimClicked(engine::SceneObject* widget)
     GameData& game = context->CurrentGame();
     game.LoseGameRewardAdsUsed += rewardCount;
     game.SwapLimit += rewardCount == 1 ? MovesForOneVideo : MovesForMoreVideos;
+    // The level is in play again, with the life that the videos gave back at stake.
+    PutLifeAtStake();
+    context->SaveGame(false);
     Show<PlayingState>(context, inputController);
     if (rewardCount == MaxVideos)
         ReleaseButterflies();

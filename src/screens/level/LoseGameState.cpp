@@ -192,6 +192,7 @@ void LoseGameState::OnContinueClicked(engine::SceneObject* widget)
     GameData& game = context->CurrentGame();
     game.SwapLimit = ContinueMoves;
     ++game.ContinueCount;
+    PutLifeAtStake();
     context->SaveGame(false);
     Show<PlayingState>(context, inputController);
 }

@@ -81,9 +81,8 @@ void StartPlayingState::StartGame(const GameLevelModel& levelModel)
     context->GenerateProps(0);
     context->GenerateItems(true, true, rewardBooster);
 
-    // Closing the game is no way out of a lost level: the map takes this life.
-    player.RemoveLifeOnStart = true;
-    player.RemoveLifeOnStartTime = platform::Clock::UtcNow();
+    // Closing the game is no way out of a lost level.
+    PutLifeAtStake();
     context->SaveGame(false);
 
     AnalyticsExt::Custom("game_start", {"level", levelModel.LevelId});
