@@ -2,6 +2,7 @@
 
 #include "board/Constants.h"
 #include "common/DebugExt.h"
+#include "common/Localization.h"
 #include "data/BoosterTypeList.h"
 #include "data/Persistence.h"
 #include "platform/Clock.h"
@@ -186,9 +187,13 @@ void InAppSupport::AddItemsFromMainThread(const platform::Product& product)
 
 bool InAppSupport::GrantAndReport(const std::string& bundleId)
 {
-    const bool isGranted = AddItems(bundleId);
-    SafeInvokeCallback(bundleId, !isGranted);
-    return isGranted;
+    const Grant grant = GrantBundle(bundleId);
+    if (grant == Grant::NotSaved)
+        SafeInvokeCallback(bundleId, true, PurchaseFailureReason::Unknown,
+                           Localization::Get("Shop Purchase Not Saved"));
+    else
+        SafeInvokeCallback(bundleId, grant != Grant::Done);
+    return grant == Grant::Done;
 }
 
 void InAppSupport::OnPurchaseFailed(const platform::Product& product, PurchaseFailureReason failureReason)
@@ -231,19 +236,37 @@ void InAppSupport::SafeInvokeCallback(const std::string& bundleId, bool isError,
 
 bool InAppSupport::AddItems(const std::string& bundleId)
 {
+    return GrantBundle(bundleId) == Grant::Done;
+}
+
+InAppSupport::Grant InAppSupport::GrantBundle(const std::string& bundleId)
+{
     const RealMoneyShopBundle* bundle = RealMoneyShopState::MapBundle().GetOrDefault(bundleId);
     if (!bundle) {
         DebugExt::LogError("Couldn't find bundle: " + bundleId, DebugErrorCode::InAppPurchaseNoBundle);
-        return false;
+        return Grant::NoBundle;
     }
+    PlayerData& player = Persistence::Player();
+    const PlayerData before = player;
     for (const GenericShopItem& item : bundle->Items) {
         if (item.BoosterType == BoosterType::Pig)
             OpenPig();
         else
             AddSingleItem(item);
     }
-    Persistence::SaveDatabase();
-    return true;
+    try {
+        Persistence::SaveDatabase();
+    } catch (const std::exception& error) {
+        // A grant that is not on disk must not stay in memory: the store brings the purchase again at the next
+        // start, and another change could save it in the meantime.
+        DebugExt::LogException(error);
+        DebugExt::LogWarning("The purchase is left with the store until it can be saved: " + bundleId);
+        player = before;
+        MapMenu().UpdateGoldBarsDisplay();
+        MapMenu().UpdateLivesDisplay();
+        return Grant::NotSaved;
+    }
+    return Grant::Done;
 }
 
 void InAppSupport::AddSingleItem(const GenericShopItem& item)

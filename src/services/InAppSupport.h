@@ -35,7 +35,8 @@ public:
 
     // Grants one line, without saving.
     static void AddSingleItem(const GenericShopItem& item);
-    // Grants a bundle of the catalogue and saves. False when there is no such bundle.
+    // Grants a bundle of the catalogue and saves. False when there is no such bundle, or when the grant cannot be
+    // saved: it is then taken back, so that it is granted once only, when the store brings the purchase again.
     static bool AddItems(const std::string& bundleId);
 
     void Start() override;
@@ -51,6 +52,7 @@ public:
 
 private:
     enum class Readiness { Failed = -1, Starting = 0, Ready = 1 };
+    enum class Grant { Done, NoBundle, NotSaved };
 
     // A purchase that waits for its result.
     struct CallbackDef {
@@ -61,6 +63,7 @@ private:
 
     void OnCoreInitialized(const std::optional<std::string>& error);
     void FailInitialization(const std::string& why);
+    static Grant GrantBundle(const std::string& bundleId);
     bool GrantAndReport(const std::string& bundleId);
     void AddItemsFromMainThread(const platform::Product& product);
     void SafeInvokeCallback(const std::string& bundleId, bool isError,

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "services/InAppSupport.h"
 #include "services/ServicesFixture.h"
 #include "services/shop/RealMoneyShopState.h"
@@ -37,6 +38,20 @@ protected:
     }
 
     std::vector<int> results;
+};
+
+// Files whose names start with `prefix` cannot be written while it lasts, as on a full disk.
+class FullDiskFor {
+public:
+    explicit FullDiskFor(std::string prefix)
+    {
+        platform::Files::SetFaultSource([prefix](platform::Files::Operation, const std::filesystem::path& path) {
+            return path.filename().string().starts_with(prefix) ? ENOSPC : 0;
+        });
+    }
+    ~FullDiskFor() { platform::Files::SetFaultSource({}); }
+    FullDiskFor(const FullDiskFor&) = delete;
+    FullDiskFor& operator=(const FullDiskFor&) = delete;
 };
 
 TEST_F(PurchaseTest, EveryBundleGrantsWhatItsCardShows)
@@ -124,6 +139,54 @@ TEST_F(PurchaseTest, APurchaseInterruptedByAKillIsGrantedOnceAtTheNextStart)
     EXPECT_EQ(Gold(), before + 25);
     Start();
     EXPECT_EQ(Gold(), before + 25);
+}
+
+TEST_F(PurchaseTest, APurchaseThatCannotBeSavedIsTakenBackAndGrantedOnceAtAStartThatSavesIt)
+{
+    Start();
+    OpenMap();
+    const int before = Gold();
+    const auto buyTheTenBarCard = [this] {
+        Drive("service store buy; tap MapMenu.ButtonRealMoneyShop; tap MapMenu.RealMoneyShopContents/2/Buy");
+    };
+    {
+        const FullDiskFor profile{"player.data"};
+        buyTheTenBarCard();
+        Drive("until RealMoneyShopStateError");
+        EXPECT_THAT(Menu().TextRealMoneyShopError->Value(), HasSubstr("next time the game starts"));
+        EXPECT_EQ(Gold(), before);
+        EXPECT_EQ(Menu().TextGoldBars->Value(), std::to_string(before));
+        EXPECT_EQ(LeftInStore().size(), 1);
+        Drive("back; until MapGameState");
+    }
+    // Nothing of it is written by the saves that follow.
+    Persistence::SaveDatabase();
+    {
+        const FullDiskFor profile{"player.data"};
+        Start();
+        EXPECT_EQ(Gold(), before);
+        EXPECT_EQ(LeftInStore().size(), 1);
+    }
+    Start();
+    EXPECT_EQ(Gold(), before + 10);
+    EXPECT_THAT(LeftInStore(), IsEmpty());
+    Start();
+    EXPECT_EQ(Gold(), before + 10);
+}
+
+TEST_F(PurchaseTest, TheStoreTakesNoPaymentThatItCannotRecord)
+{
+    Start();
+    OpenMap();
+    const int before = Gold();
+    {
+        const FullDiskFor record{"purchases.txt"};
+        Drive("service store buy; tap MapMenu.ButtonRealMoneyShop; tap MapMenu.RealMoneyShopContents/2/Buy");
+        Drive("until RealMoneyShopStateError; back; until MapGameState");
+    }
+    EXPECT_THAT(LeftInStore(), IsEmpty());
+    Start();
+    EXPECT_EQ(Gold(), before);
 }
 
 TEST_F(PurchaseTest, ADeferredPurchaseSucceedsAtOnceAndIsGrantedWhenPaid)

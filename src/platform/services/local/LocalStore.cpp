@@ -99,7 +99,11 @@ void LocalStore::Settle(Product product, Outcome outcome)
         Refuse(product, PurchaseFailureReason::Unknown, "The store did not answer");
     } else {
         product.TransactionId = ++lastTransactionId;
-        unconfirmed.Set(std::to_string(product.TransactionId), product.Id);
+        // A payment that the store cannot keep a record of is not taken.
+        if (!unconfirmed.SetIfSaved(std::to_string(product.TransactionId), product.Id)) {
+            Refuse(product, PurchaseFailureReason::Unknown, "The store could not record the payment.");
+            return;
+        }
         if (outcome == Outcome::Defer) {
             const std::scoped_lock lock{deferredLock};
             deferred.push_back({product, settings.DeferredSeconds});

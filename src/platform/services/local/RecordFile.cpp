@@ -1,8 +1,12 @@
 #include "platform/services/local/RecordFile.h"
 
 #include "engine/Log.h"
+#include "platform/Files.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -33,30 +37,40 @@ void RecordFile::Set(const std::string& key, std::string value)
 {
     const std::scoped_lock lock{mutex};
     records[key] = std::move(value);
-    Save();
+    Save(records);
 }
 
 void RecordFile::Remove(const std::string& key)
 {
     const std::scoped_lock lock{mutex};
     records.erase(key);
-    Save();
+    Save(records);
 }
 
-void RecordFile::Save() const
+bool RecordFile::SetIfSaved(const std::string& key, std::string value)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    const std::scoped_lock lock{mutex};
+    Records changed = records;
+    changed[key] = std::move(value);
+    if (!Save(changed))
+        return false;
+    records = std::move(changed);
+    return true;
+}
 
-    const std::filesystem::path draft = path.string() + ".new";
-    std::ofstream out{draft};
-    for (const auto& [key, value] : records)
-        out << key << '=' << value << '\n';
-    out.close();
-    if (out)
-        std::filesystem::rename(draft, path, error);
-    if (!out || error)
-        engine::Log::Error("Cannot write " + path.string());
+bool RecordFile::Save(const Records& saved) const
+{
+    std::ostringstream lines;
+    for (const auto& [key, value] : saved)
+        lines << key << '=' << value << '\n';
+    try {
+        std::filesystem::create_directories(path.parent_path());
+        Files::Replace(path, lines.str());
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("Cannot write {}: {}", path.string(), error.what()));
+        return false;
+    }
 }
 
 } // namespace platform

@@ -21,9 +21,11 @@ public:
     // Both hold for this run even when the file cannot be written, which is logged.
     void Set(const std::string& key, std::string value);
     void Remove(const std::string& key);
+    // Changes nothing unless the file can be written with the new value.
+    bool SetIfSaved(const std::string& key, std::string value);
 
 private:
-    void Save() const;
+    bool Save(const Records& saved) const;
 
     std::filesystem::path path;
     mutable std::mutex mutex;
