@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -119,9 +120,50 @@ void Delete(const fs::path& path)
     Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
+void CheckWritable(const fs::path& folder)
+{
+    const fs::path probe = folder / "write-test";
+    Begin(Operation::Create, probe);
+    {
+        const OpenFile file{probe, O_WRONLY | O_CREAT | O_TRUNC};
+    }
+    Delete(probe);
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+{
+    // Made once and then left in place: removing it could let a second holder lock a file of the same name.
+    const fs::path path = folder / "lock";
+    Begin(Operation::Create, path);
+    descriptor = Checked(path, [&] { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); });
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(descriptor);
+        if (error == EWOULDBLOCK)
+            throw Taken("it is in use: " + folder.string());
+        Fail(error, path);
+    }
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1))
+{
+}
+
+FolderLock::~FolderLock()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
 void SetSyncsToDisk(bool syncs)
 {
     syncsToDisk = syncs;
+}
+
+bool SyncsToDisk()
+{
+    return syncsToDisk;
 }
 
 void SetFaultSource(FaultSource source)

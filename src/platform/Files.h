@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,30 @@ std::filesystem::path TemporaryOf(std::filesystem::path path);
 // A file that is not there is no failure.
 void Delete(const std::filesystem::path& path);
 
+// Throws when no file can be made in the folder; what it makes to find out, it removes.
+void CheckWritable(const std::filesystem::path& folder);
+
+// Keeps other processes, and other holders in this one, off a folder for as long as it lives. The system lets go of it
+// when the process ends, however it ends.
+class FolderLock {
+public:
+    struct Taken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Throws Taken when someone else holds it, and std::system_error when the lock cannot be made.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+
+private:
+    int descriptor;
+};
+
 // Off for a folder that will be thrown away: waiting for the disk is by far the slowest part of a save.
 void SetSyncsToDisk(bool syncs);
+bool SyncsToDisk();
 
 enum class Operation { Create, Write, SyncFile, Rename, SyncFolder, Delete };
 

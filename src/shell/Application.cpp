@@ -9,6 +9,8 @@
 #include "platform/Files.h"
 #include "shell/MainModel.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -19,11 +21,12 @@ namespace thicket {
 
 namespace fs = std::filesystem;
 
-// The data folder of one run.
+// The data folder of one run, which no other game may use while it lasts: each would save over the other's progress.
 class Application::Profile {
 public:
     explicit Profile(const fs::path& folder)
         : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
+        , lock(Claim(folder.empty() ? throwaway : folder))
     {
         platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
         platform::Files::SetSyncsToDisk(!folder.empty());
@@ -45,7 +48,30 @@ private:
         return pattern;
     }
 
+    // A game that could not save would throw away all that the player does, with hardly a sign of it.
+    static platform::Files::FolderLock Claim(const fs::path& folder)
+    {
+        try {
+            fs::create_directories(folder);
+        } catch (const fs::filesystem_error& error) {
+            throw std::runtime_error(
+                fmt::format("the data folder {} cannot be created: {}", folder.string(), error.code().message()));
+        }
+        try {
+            platform::Files::FolderLock lock{folder};
+            platform::Files::CheckWritable(folder);
+            return lock;
+        } catch (const platform::Files::FolderLock::Taken&) {
+            throw std::runtime_error(
+                fmt::format("the game is already running on the data folder {}", fs::absolute(folder).string()));
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(
+                fmt::format("the data folder {} cannot be written: {}", folder.string(), error.code().message()));
+        }
+    }
+
     fs::path throwaway;
+    platform::Files::FolderLock lock;
 };
 
 namespace {
