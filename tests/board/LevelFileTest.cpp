@@ -32,7 +32,8 @@ std::string Layer(std::string_view key, std::string_view lastRow, std::string_vi
 
 const std::string Head = "Id: A\nNumber: 1\nMoves: 9\nStars: [1, 2, 3]\n";
 const std::string NoObjectives = Head + "Objectives: []\n";
-const std::string Plain = NoObjectives + Layer("Board", "........."); // 15 lines
+const std::string Board = Layer("Board", ".........");
+const std::string Plain = NoObjectives + Board; // 15 lines
 
 // A style without purple frames, eight-hit fossils or any dispenser but the acorn's.
 class LevelFileTest : public testing::Test {
@@ -173,6 +174,15 @@ TEST_F(LevelFileTest, ABadFileIsRefusedWithItsLineAndReason)
         {Plain + "Portals:\n  - {From: [0, 8], To: [1, 0]}\n  - {From: [1, 8], To: [0, 3]}", 16, "back to itself"},
         {Plain + "Dispensers:\n  - {At: [0, 0], Drops: Item3}", 17, "no dispenser of Item3"},
         {crowded, 6, "249 props"},
+        {"Id: ''\n" + Plain.substr(Plain.find('\n') + 1), 1, "needs an id"},
+        {"Id: A\nNumber: 1\nMoves: -1\nStars: [1, 2, 3]\nObjectives: []\n" + Board, 3, "fewer than 0 moves"},
+        {Head + "Objectives:\n  - {Collect: Red, Count: 0}\n" + Board, 6, "count of at least 1"},
+        {Head + "Objectives:\n  - {Collect: Acorn, Count: 2}\n  - {Explode: Vertical, Count: -2}\n" + Board, 7,
+         "at least 1"},
+        {Head + "Objectives:\n  - {Explode: None, Count: 2}\n" + Board, 6, "None is no special"},
+        {Head + "Objectives:\n  - {Collect: Red, Count: 5}\n  - {Clear: Ice}\n" + Layer("Board", "1F.llL..#")
+             + Layer("Cover", "C........"),
+         7, "the board has no Ice to clear"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { Read(test.Yaml); },
@@ -181,11 +191,30 @@ TEST_F(LevelFileTest, ABadFileIsRefusedWithItsLineAndReason)
     }
 }
 
+TEST_F(LevelFileTest, OnlyHolesAndFlowersBreakAPortalRing)
+{
+    // The portal leads from the foot of column 1 back to its top, past whatever stands in row 4.
+    const auto withRow4 = [](std::string_view row) {
+        std::string board = "Board: |\n";
+        for (int y = 0; y < 9; ++y)
+            board += fmt::format("  {}\n", y == 4 ? row : ".........");
+        return NoObjectives + board + "Portals: [{From: [1, 8], To: [1, 0]}]\n";
+    };
+    for (const char* row : {"l#.......", ".#.......", ".F......."})
+        EXPECT_NO_THROW(Read(withRow4(row))) << row;
+    for (const char* row : {"#........", ".3.......", ".L......."}) {
+        EXPECT_THAT([&] { Read(withRow4(row)); },
+                    ThrowsMessage<engine::AssetError>(HasSubstr("the portal at [1, 8] leads back to itself")))
+            << row;
+    }
+}
+
 TEST_F(LevelFileTest, TheCatalogueLogsSlipsOfDesign)
 {
     const auto findings = [this](const std::function<void(GameLevelModel&)>& spoil) {
         GameMapModel map;
-        map.Levels.assign(2, Read(Head + "Objectives: [{Clear: Ice}]\n" + Layer("Board", ".........")));
+        map.Levels.assign(
+            2, Read(Head + "Objectives: [{Clear: Ice}]\n" + Layer("Board", ".........") + Layer("Cover", "1........")));
         map.Levels[0].TutorialId = "swap";
         map.Levels[1].LevelId = "B";
         map.Levels[1].LevelNumber = 2;

@@ -18,6 +18,8 @@ using engine::Fields;
 using engine::Node;
 
 constexpr GameStyle LevelStyle = GameStyle::Gems;
+// Cells that no item ever enters or passes: a flower never leaves its cell, even once it has bloomed.
+constexpr PropType PermanentHoles = PropType::Hole | PropType::AnyFlower;
 
 struct MaskMark {
     char Mark;
@@ -75,7 +77,7 @@ void AddColumnTops(GameFieldModel& field)
     }
     for (int x = 0; x < Constants::GridWidth; ++x) {
         int y = 0;
-        while (y < Constants::GridHeight && HasAny(field.PropsAt(x, y), PropType::Hole | PropType::AnyFlower))
+        while (y < Constants::GridHeight && HasAny(field.PropsAt(x, y), PermanentHoles))
             ++y;
         if (y < Constants::GridHeight && !portalExits.Contains(x, y))
             AddCell(field.RespawnPoints, x, y);
@@ -93,6 +95,15 @@ void ReadStars(Fields& fields, GameLevelModel& level)
     level.TwoStarsScore = stars[1];
     level.ThreeStarsScore = stars[2];
     level.SuperStarsScore = stars[3];
+}
+
+// Such an objective would be met before the first move.
+void RefuseClearingAbsentProps(const Node& node, const GameObjective& objective, const GameFieldModel& field)
+{
+    const PropType mask = GameObjective::PropMask(objective.Type);
+    const auto holds = [&](Point cell) { return HasAny(field.PropsAt(cell.X, cell.Y), mask); };
+    if (mask != PropType::None && std::ranges::none_of(AllCells(), holds))
+        node.Fail(fmt::format("the board has no {} to clear", node.Find("Clear")->Value));
 }
 
 void ReadReward(const Node& node, GameLevelReward& reward)
@@ -116,6 +127,8 @@ GameLevelModel LevelReader::Read(const Node& document) const
     GameLevelModel level;
     Fields fields(document);
     fields.Required("Id", level.LevelId);
+    if (level.LevelId.empty())
+        fields.Require("Id").Fail("a level needs an id");
     fields.Required("Number", level.LevelNumber);
     fields.Optional("Version", level.LevelVersion);
     fields.Optional("ScoreVersion", level.ScoreVersion);
@@ -123,6 +136,8 @@ GameLevelModel LevelReader::Read(const Node& document) const
     level.VisualDifficulty = level.Difficulty;
     fields.Optional("VisualDifficulty", level.VisualDifficulty);
     fields.Required("Moves", level.SwapLimit);
+    if (level.SwapLimit < 0)
+        fields.Require("Moves").Fail("a level cannot have fewer than 0 moves");
     fields.Optional("MovesAdjust", level.SwapLimitAdjust);
     fields.Optional("ExtraMoves", level.ManualSwapLimitAdjust);
     ReadStars(fields, level);
@@ -190,6 +205,8 @@ GameFieldElement LevelReader::ReadField(Fields& fields) const
         AddColumnTops(field);
 
     CheckProps(board, field);
+    for (std::size_t i = 0; i < objectives.size(); ++i)
+        RefuseClearingAbsentProps(objectives[i], *slots[i], field);
     return element;
 }
 
@@ -211,11 +228,15 @@ GameObjective LevelReader::ReadObjective(const Node& node) const
         }
         fields.Required("Count", objective.Count);
     } else if (fields.Optional("Explode", objective.Effect)) {
+        if (objective.Effect == EffectType::None)
+            fields.Require("Explode").Fail("None is no special to explode");
         objective.Type = GameObjectiveType::Effect;
         fields.Required("Count", objective.Count);
     } else {
         fields.Fail("an objective needs Collect, Explode or Clear");
     }
+    if (GameObjective::PropMask(objective.Type) == PropType::None && objective.Count <= 0)
+        fields.Require("Count").Fail("an objective needs a count of at least 1");
     fields.Finish();
     return objective;
 }
@@ -336,7 +357,7 @@ namespace {
 // Adds every cell that an item can get to from `cell` by falling straight down and through portals.
 void AddFall(const GameFieldModel& field, Point cell, CellSet& reached)
 {
-    if (!IsInsideBoard(cell) || reached.Contains(cell) || HasAny(field.PropsAt(cell.X, cell.Y), PropType::Hole))
+    if (!IsInsideBoard(cell) || reached.Contains(cell) || HasAny(field.PropsAt(cell.X, cell.Y), PermanentHoles))
         return;
     reached.Add(cell);
     AddFall(field, {cell.X, cell.Y + 1}, reached);
