@@ -27,14 +27,14 @@ protected:
         ASSERT_TRUE(hand.Settle());
     }
 
-    void StartLesson(BoosterType type)
+    void StartLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0})
     {
         TutorialDescriptor tutorial;
         tutorial.Booster = type;
         tutorial.Steps.push_back({.Action = TutorialActionType::NextStepOnBooster,
                                   .LimitMovement = true,
-                                  .AllowMoveFrom = {0, 0},
-                                  .AllowMoveTo = {1, 0}});
+                                  .AllowMoveFrom = from,
+                                  .AllowMoveTo = to});
         StartWith(type, 2, tutorial);
         Press(Button(type).PairButton->Object());
         ASSERT_EQ(Screen(), "ActivateBoosterState");
@@ -163,6 +163,18 @@ TEST_F(BoosterTargeting, ATaughtFreeSwapWaitsForItsMoveAndIsFreeOnTheLastStep)
     EXPECT_EQ(TextAt({0, 0}), "G");
     EXPECT_EQ(Stock(FreeSwap), 2);
     // The way back leads through the screen that sets up the next step, which finds none.
+    ExpectCode(2210);
+}
+
+TEST_F(BoosterTargeting, ATaughtFreeSwapOfOneColourStillEndsTheStep)
+{
+    StartLesson(FreeSwap, {0, 1}, {1, 1}); // both yellow
+    const std::string before = Text();
+    Play({0, 1}, {1, 1});
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_EQ(Text(), before);
+    EXPECT_FALSE(Context().IsForcedFreeSwap);
+    EXPECT_EQ(Stock(FreeSwap), 2);
     ExpectCode(2210);
 }
 

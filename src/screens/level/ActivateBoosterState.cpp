@@ -185,9 +185,13 @@ void ActivateBoosterState::OnSwap(bool success, Point source, Point target)
         DebugExt::LogError("booster.Type != BoosterType.FreeSwap", DebugErrorCode::BoosterNotForcedFreeSwap);
         return;
     }
-    if (isTutorial
-        && !(success && context->TutorialContext.IsTutorialSwapAllowed(source.X, source.Y, target.X, target.Y)))
-        return ResetInput();
+    if (isTutorial) {
+        if (!IsTaughtSwap(source, target))
+            return ResetInput();
+        // The script leaves the player no other move, so the taught swap is the free swap even when it gains
+        // nothing (two jewels of one colour): refusing it would leave the lesson stuck.
+        success = true;
+    }
 
     ignoreEvents = true;
     context->ResetHint();
@@ -197,6 +201,13 @@ void ActivateBoosterState::OnSwap(bool success, Point source, Point target)
     else
         context->IsForcedFreeSwap = false;
     MainModel::Instance().SetState(nextState);
+}
+
+// A swap was started on the step's cells (a failed touch reports no cells).
+bool ActivateBoosterState::IsTaughtSwap(Point source, Point target) const
+{
+    return source.IsValid && target.IsValid
+        && context->TutorialContext.IsTutorialSwapAllowed(source.X, source.Y, target.X, target.Y);
 }
 
 void ActivateBoosterState::SpendFreeSwap()

@@ -38,6 +38,7 @@ private:
     void ShowBoosterPanel();
     void PointAtTutorialCell(float deltaTime);
     Point TargetCell(engine::Vec2 touchDown) const;
+    bool IsTaughtSwap(Point source, Point target) const;
     void SpendFreeSwap();
     template <class... Args>
     auto FingerCallback(void (ActivateBoosterState::*handler)(Args...));
