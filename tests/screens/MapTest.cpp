@@ -12,6 +12,8 @@
 #include "screens/map/RoadModel.h"
 #include "screens/map/WaitForLivesState.h"
 
+#include <functional>
+
 namespace thicket {
 namespace {
 
@@ -268,6 +270,42 @@ TEST_F(MapTest, TheTopPanelCountsDownToEachLife)
     EXPECT_THAT(display(), ::testing::MatchesRegex("∞ 02:0[01]"));
     Drive("clock 3000; wait 0.1");
     EXPECT_EQ(display(), "5 Full");
+}
+
+TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
+{
+    const auto topPanel = [] { return Map().TextLives->Value() + " " + Map().TextLivesTimer->Value(); };
+    const struct {
+        const char* Screen;
+        std::function<void()> Open;
+        std::function<std::string()> Display;
+    } screens[] = {
+        {"MapGameState", [] {}, topPanel},
+        {"LevelBriefingState", [this] { TapLevel(3); }, topPanel},
+        {"GoldBarShopState", [this] { Drive("tap MapMenu.ButtonLivesTop; until GoldBarShopState"); },
+         [] { return Map().TextGoldBarShopLives->Value() + " " + Map().TextGoldBarShopLifeTimer->Value(); }},
+    };
+    for (const auto& [screen, open, display] : screens) {
+        OpenMap(5);
+        LoseAllLives();
+        Player().Lives = 1;
+        open();
+        ASSERT_EQ(Screen(), screen);
+
+        // Frame by frame through the last two seconds of the wait and the first of the next.
+        const platform::DateTime due = Player().NextLifeUtc;
+        Drive(fmt::format("clock {}; wait 0.01", (due - UtcNow()).TotalSeconds() - 1.5));
+        while (UtcNow() < due.AddSeconds(1)) {
+            const double left = (due - UtcNow()).TotalSeconds();
+            const char* expected = left > 1 ? "1 00:01" : left > 0 ? "1 00:00" : "2 14:59";
+            if (display() != expected) {
+                ADD_FAILURE() << screen << " reads " << display() << " instead of " << expected << ", " << left
+                              << " s before the life";
+                break;
+            }
+            Drive("wait 0.01");
+        }
+    }
 }
 
 TEST_F(MapTest, WithoutALifeTheShopStandsBeforeTheBriefing)

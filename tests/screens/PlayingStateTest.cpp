@@ -206,6 +206,21 @@ TEST_F(LoseScreen, TheLivesShownIncludeTheOneAtStake)
     EXPECT_EQ(Menu().TextLoseLivesTimer->Value(), "Full");
 }
 
+TEST_F(LoseScreen, TheNextLifeComesOnItsSecond)
+{
+    Start(Level(""));
+    Player().Lives = 3;
+    Player().NextLifeUtc = platform::Clock::UtcNow().AddSeconds(100.5);
+    LoseByMoves();
+    platform::Clock::Advance(Player().NextLifeUtc - platform::Clock::UtcNow() - platform::TimeSpan::FromSeconds(0.4));
+    Step();
+    EXPECT_EQ(Menu().TextLoseLivesCount->Value() + " " + Menu().TextLoseLivesTimer->Value(), "3 00:00");
+
+    platform::Clock::Advance(platform::TimeSpan::FromSeconds(0.4));
+    Step();
+    EXPECT_EQ(Menu().TextLoseLivesCount->Value() + " " + Menu().TextLoseLivesTimer->Value(), "4 14:59");
+}
+
 TEST_F(LoseScreen, EndlessLivesAreFilledUpInsteadOfTaken)
 {
     Start(Level(""));

@@ -42,11 +42,6 @@ constexpr engine::Vec2 WindowWithBothOffers{600, 900};
 constexpr engine::Vec2 WindowWithContinue{600, 750};
 constexpr engine::Vec2 WindowWithoutContinue{600, 600};
 
-platform::TimeSpan UntilNextLife()
-{
-    return Persistence::Player().NextLifeUtc - platform::Clock::UtcNow();
-}
-
 void GiveLifeBack()
 {
     PlayerData& player = Persistence::Player();
@@ -83,7 +78,7 @@ void LoseGameState::PostInitialize()
     RenewMapOffer();
     context->SaveGame(false);
 
-    const int livesShown = UpdateLives(UntilNextLife());
+    const int livesShown = UpdateLives();
     menu.TextLoseGoldBars->SetText(StringPool::GetSimpleNumber(context->Player.GoldBarsCurrent));
     menu.TextKeepPlayingPrice->SetText(StringPool::GetSimpleNumber(restartPrice));
     menu.TextKeepPlayingMoves->SetText(fmt::format("+{0}", ContinueMoves));
@@ -125,11 +120,15 @@ void LoseGameState::TakeLife() const
     }
 }
 
-int LoseGameState::UpdateLives(platform::TimeSpan untilNextLife)
+int LoseGameState::UpdateLives()
 {
-    visibleTimerMinutes = untilNextLife.Minutes();
-    visibleTimerSeconds = untilNextLife.Seconds();
+    const int shown = ShowLives();
+    livesTimer.Remember();
+    return shown;
+}
 
+int LoseGameState::ShowLives()
+{
     GameMenuBinding& menu = GameMenu();
     PlayerData& player = context->Player;
     const bool endless = HasEndlessLives();
@@ -146,18 +145,16 @@ int LoseGameState::UpdateLives(platform::TimeSpan untilNextLife)
     const int lives = player.UpdateLives(Constants::MaxLives, Constants::LifeRespawnSeconds, platform::Clock::UtcNow());
     const int shown = std::clamp(lives + 1, 0, Constants::MaxLives);
     menu.TextLoseLivesCount->SetText(StringPool::GetSimpleNumber(shown));
-    // Read the timer anew: a life that has just come due has started it again.
     menu.TextLoseLivesTimer->SetText(shown < Constants::MaxLives
-                                         ? Localization::Format("Lives Timer Format", UntilNextLife())
+                                         ? Localization::Format("Lives Timer Format", LivesTimerWatch::TimeLeft())
                                          : Localization::Get("Full Lives"));
     return shown;
 }
 
 void LoseGameState::Update(float)
 {
-    const platform::TimeSpan untilNextLife = UntilNextLife();
-    if (untilNextLife.Minutes() != visibleTimerMinutes || untilNextLife.Seconds() != visibleTimerSeconds)
-        UpdateLives(untilNextLife);
+    if (livesTimer.HasChanged())
+        UpdateLives();
 }
 
 void LoseGameState::Destroy()

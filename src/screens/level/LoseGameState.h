@@ -2,8 +2,8 @@
 
 #include "common/GameState.h"
 #include "engine/Forward.h"
-#include "platform/DateTime.h"
 #include "screens/level/LevelHandles.h"
+#include "screens/map/LivesTimerWatch.h"
 
 #include <string>
 
@@ -25,7 +25,8 @@ private:
     void SetupOffers(bool offersVideos);
     void TakeLife() const;
     // Answers the lives shown, or -1 while they are endless.
-    int UpdateLives(platform::TimeSpan untilNextLife);
+    int UpdateLives();
+    int ShowLives();
     GameStatePtr Again(bool withAdsError) const;
 
     void OnContinueClicked(engine::SceneObject* widget);
@@ -37,8 +38,7 @@ private:
     bool canContinue;
     std::string loseReason;
     bool rewardAdsError;
-    int visibleTimerMinutes = 0;
-    int visibleTimerSeconds = 0;
+    LivesTimerWatch livesTimer;
     int restartPrice;
     bool isLastLevelPlayed = false;
 };

@@ -121,7 +121,7 @@ void LevelBriefingState::PostInitialize()
     menu.HideAuxMapButtons();
     for (engine::SceneObject* panel : {menu.PanelBriefing, menu.PanelGameMap, menu.PanelTop})
         panel->SetActive(true);
-    menu.UpdateLivesDisplay();
+    livesTimer.ShowMapLives();
     SafeOnClick(menu.ButtonBriefingClose, Handler(&LevelBriefingState::OnCloseClicked));
     SetUpPlayButtons();
 
@@ -196,9 +196,10 @@ void LevelBriefingState::RefreshBoosters()
     visibleSeconds = platform::Clock::UtcNow().Second();
 }
 
-// Keeps the timers of endless boosters ticking.
+// Keeps the lives countdown and the timers of endless boosters ticking.
 void LevelBriefingState::Update(float)
 {
+    livesTimer.KeepMapLivesCurrent();
     if (platform::Clock::UtcNow().Second() != visibleSeconds)
         RefreshBoosters();
 }

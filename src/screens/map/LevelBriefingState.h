@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "data/Enums.h"
 #include "engine/Forward.h"
+#include "screens/map/LivesTimerWatch.h"
 #include "screens/map/MapVisit.h"
 
 #include <optional>
@@ -56,6 +57,7 @@ private:
     [[maybe_unused]] BoosterType activateBooster;
     bool rewardAdsError;
     int visibleSeconds = 0;
+    LivesTimerWatch livesTimer;
     bool adsRewardAllowed = false;
 };
 

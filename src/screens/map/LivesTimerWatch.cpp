@@ -1,7 +1,10 @@
 #include "screens/map/LivesTimerWatch.h"
 
+#include "board/Constants.h"
 #include "data/Persistence.h"
 #include "platform/Clock.h"
+#include "screens/map/MapMenuBinding.h"
+#include "screens/menu/MenuScreens.h"
 
 namespace thicket {
 
@@ -12,15 +15,35 @@ platform::TimeSpan LivesTimerWatch::TimeLeft()
 
 void LivesTimerWatch::Remember()
 {
-    const platform::TimeSpan left = TimeLeft();
+    const PlayerData& player = Persistence::Player();
+    const platform::DateTime now = platform::Clock::UtcNow();
+    const platform::TimeSpan left = player.NextLifeUtc - now;
     visibleTimerMinutes = left.Minutes();
     visibleTimerSeconds = left.Seconds();
+    // The reading alone would come a second late: it is zero both for the last second before the life and for the
+    // first one after it.
+    awaitedLife.reset();
+    if (player.Lives < Constants::MaxLives && player.NextLifeUtc > now)
+        awaitedLife = player.NextLifeUtc;
 }
 
 bool LivesTimerWatch::HasChanged() const
 {
     const platform::TimeSpan left = TimeLeft();
-    return left.Minutes() != visibleTimerMinutes || left.Seconds() != visibleTimerSeconds;
+    return left.Minutes() != visibleTimerMinutes || left.Seconds() != visibleTimerSeconds
+        || (awaitedLife && platform::Clock::UtcNow() >= *awaitedLife);
+}
+
+void LivesTimerWatch::ShowMapLives()
+{
+    MenuScreens::MapMenu().UpdateLivesDisplay();
+    Remember();
+}
+
+void LivesTimerWatch::KeepMapLivesCurrent()
+{
+    if (HasChanged())
+        ShowMapLives();
 }
 
 } // namespace thicket

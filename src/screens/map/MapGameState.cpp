@@ -87,8 +87,7 @@ void MapGameState::PostInitialize()
     BindLevelButtons();
 
     menu.UpdateGoldBarsDisplay();
-    menu.UpdateLivesDisplay();
-    livesTimer.Remember();
+    livesTimer.ShowMapLives();
 }
 
 void MapGameState::BindButtons()
@@ -123,10 +122,7 @@ void MapGameState::Update(float deltaTime)
     }
     MapPrepareGameState::PlaceLevelPointer(activeButtonIndex);
     UpdateFloatingAds(deltaTime);
-    if (livesTimer.HasChanged()) {
-        MapMenu().UpdateLivesDisplay();
-        livesTimer.Remember();
-    }
+    livesTimer.KeepMapLivesCurrent();
 }
 
 // The road may have moved since Update.

@@ -113,7 +113,7 @@ void GoldBarShopState::Update(float)
 {
     if (Persistence::Player().Lives != visibleLives)
         SetState(FreshCopy(rewardAdsError));
-    else if (platform::Clock::UtcNow().Second() != visibleSeconds)
+    else if (livesTimer.HasChanged())
         UpdateLivesDisplay();
 }
 
@@ -194,9 +194,8 @@ void GoldBarShopState::UpdateLivesDisplay()
 {
     MapMenuBinding& menu = MapMenu();
     PlayerData& player = Persistence::Player();
-    const platform::DateTime now = platform::Clock::UtcNow();
-    visibleSeconds = now.Second();
     menu.UpdateLivesDisplay();
+    livesTimer.Remember();
 
     const bool isEndless = HasEndlessLives();
     menu.TextGoldBarShopLives->SetObjectActive(!isEndless);

@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "data/Enums.h"
 #include "engine/Forward.h"
+#include "screens/map/LivesTimerWatch.h"
 #include "services/GenericShopItem.h"
 
 namespace thicket {
@@ -39,7 +40,7 @@ private:
     BoosterType boosterType;
     bool activateOnBuy;
     bool rewardAdsError;
-    int visibleSeconds = 0;
+    LivesTimerWatch livesTimer;
     int visibleLives = 0;
 };
 
