@@ -33,8 +33,8 @@ private:
     GameStyleModel style;
 };
 
-// Throws when a portal leads back above its own entry, directly or through others. Such a board can be built, but
-// not played: a gap in the ring would go round for ever.
+// Throws when a portal leads back above its own entry, directly or through others, past no hole or flower. Such a
+// board can be built, but not played: a gap in the ring would go round for ever.
 void RefusePortalRings(const GameLevelModel& level, const engine::Node& document);
 
 } // namespace thicket
