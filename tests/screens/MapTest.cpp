@@ -282,6 +282,8 @@ TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
     } screens[] = {
         {"MapGameState", [] {}, topPanel},
         {"LevelBriefingState", [this] { TapLevel(3); }, topPanel},
+        {"SettingsState", [this] { Drive("tap MapMenu.ButtonMapSettings"); }, topPanel},
+        {"AvatarMenuState", [this] { Drive("tap MapMenu.ButtonOpenAvatarSelection"); }, topPanel},
         {"GoldBarShopState", [this] { Drive("tap MapMenu.ButtonLivesTop; until GoldBarShopState"); },
          [] { return Map().TextGoldBarShopLives->Value() + " " + Map().TextGoldBarShopLifeTimer->Value(); }},
     };

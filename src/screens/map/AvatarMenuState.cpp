@@ -42,6 +42,12 @@ void AvatarMenuState::PostInitialize()
     ScrollToCurrentAvatar();
 }
 
+// The lives countdown stays in sight behind the dialog.
+void AvatarMenuState::Update(float)
+{
+    livesTimer.KeepMapLivesCurrent();
+}
+
 // Brings its row up to second from the top.
 void AvatarMenuState::ScrollToCurrentAvatar() const
 {

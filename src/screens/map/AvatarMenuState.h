@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "engine/Forward.h"
+#include "screens/map/LivesTimerWatch.h"
 #include "screens/map/MapVisit.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ public:
     AvatarMenuState(std::optional<int> activeLevelButtonIndex, bool floatingAdsEnabled, float floatingAdsPosition);
 
     void PostInitialize() override;
+    void Update(float deltaTime) override;
     void Destroy() override;
     void OnBack() override;
 
@@ -24,6 +26,7 @@ private:
 
     MapVisit map;
     int activeButtonIndex = 0;
+    LivesTimerWatch livesTimer;
 };
 
 } // namespace thicket

@@ -2,6 +2,7 @@
 
 #include "board/Constants.h"
 #include "data/Persistence.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/Clock.h"
 #include "screens/map/MapMenuBinding.h"
 #include "screens/menu/MenuScreens.h"
@@ -42,7 +43,7 @@ void LivesTimerWatch::ShowMapLives()
 
 void LivesTimerWatch::KeepMapLivesCurrent()
 {
-    if (HasChanged())
+    if (MenuScreens::MapMenu().PanelTop->IsActiveInHierarchy() && HasChanged())
         ShowMapLives();
 }
 

@@ -16,7 +16,8 @@ public:
     void Remember();
     bool HasChanged() const;
 
-    // The lives of the map's top panel, shown anew and then when out of date.
+    // The lives of the map's top panel, shown anew, and then when out of date while the panel is on the screen (the
+    // dialogs over the map leave it in sight).
     void ShowMapLives();
     void KeepMapLivesCurrent();
 

@@ -56,6 +56,12 @@ void MapFloatingRewardAdsState::PostInitialize()
         SafeOnClick(button, Handler(&MapFloatingRewardAdsState::OnBackClicked));
 }
 
+// The lives countdown stays in sight behind the dialog.
+void MapFloatingRewardAdsState::Update(float)
+{
+    livesTimer.KeepMapLivesCurrent();
+}
+
 void MapFloatingRewardAdsState::Destroy()
 {
     const MapMenuBinding& menu = MapMenu();

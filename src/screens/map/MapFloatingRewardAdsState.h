@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "data/Enums.h"
 #include "engine/Forward.h"
+#include "screens/map/LivesTimerWatch.h"
 
 namespace thicket {
 
@@ -15,6 +16,7 @@ public:
     MapFloatingRewardAdsState(int activeButtonIndex, bool rewardAdsError);
 
     void PostInitialize() override;
+    void Update(float deltaTime) override;
     void Destroy() override;
     void OnBack() override;
 
@@ -24,6 +26,7 @@ private:
 
     int activeButtonIndex;
     bool rewardAdsError;
+    LivesTimerWatch livesTimer;
 };
 
 // Grants the gift of a video that was watched to the end, and moves on in the next frame.

@@ -39,6 +39,12 @@ void SettingsState::PostInitialize()
     UpdateInterface();
 }
 
+// The lives countdown stays in sight behind the dialog.
+void SettingsState::Update(float)
+{
+    livesTimer.KeepMapLivesCurrent();
+}
+
 void SettingsState::UpdateInterface()
 {
     const MapMenuBinding& menu = MapMenu();

@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "engine/Forward.h"
+#include "screens/map/LivesTimerWatch.h"
 #include "screens/map/MapVisit.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ public:
     explicit SettingsState(GameStatePtr nextState);
 
     void PostInitialize() override;
+    void Update(float deltaTime) override;
     void Destroy() override;
     void OnBack() override;
 
@@ -32,6 +34,7 @@ private:
 
     MapVisit map;
     GameStatePtr nextState;
+    LivesTimerWatch livesTimer;
 };
 
 } // namespace thicket
