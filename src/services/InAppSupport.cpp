@@ -10,8 +10,8 @@
 #include "platform/services/IServicesCore.h"
 #include "platform/services/ISocialSdk.h"
 #include "platform/services/Services.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "services/AdSupport.h"
-#include "services/shop/RealMoneyShopState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
 

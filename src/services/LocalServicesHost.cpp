@@ -1,6 +1,5 @@
 #include "services/LocalServicesHost.h"
 
-#include "common/GameState.h"
 #include "common/Localization.h"
 #include "common/StringPool.h"
 #include "engine/Engine.h"
@@ -10,8 +9,9 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
+#include "screens/GameState.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "services/ServiceSettings.h"
-#include "services/shop/RealMoneyShopState.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/ArrayStack.h"
-#include "common/GameState.h"
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
+#include "screens/GameState.h"
 
 #include <map>
 #include <memory>

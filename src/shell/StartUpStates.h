@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "engine/Routine.h"
+#include "screens/GameState.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "common/GameState.h"
 #include "common/InterfaceExt.h"
+#include "screens/GameState.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "common/TypeName.h"
 #include "data/Persistence.h"
 #include "engine/Input.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
 #include "support/BoardFixture.h"

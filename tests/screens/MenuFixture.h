@@ -1,10 +1,10 @@
 #pragma once
 
 #include "board/level/GameLevelModel.h"
-#include "common/GameState.h"
 #include "data/Database.h"
 #include "drive/Driver.h"
 #include "engine/Math.h"
+#include "screens/GameState.h"
 #include "screens/menu/MenuScreens.h"
 
 #include <gmock/gmock.h>

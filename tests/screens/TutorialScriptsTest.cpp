@@ -1,9 +1,9 @@
 #include "board/GameContext.h"
 #include "board/level/GameMapModel.h"
 #include "board/level/TutorialDescriptor.h"
-#include "common/GameState.h"
 #include "common/Localization.h"
 #include "drive/Driver.h"
+#include "screens/GameState.h"
 #include "screens/level/QuitState.h"
 #include "shell/MainModel.h"
 

@@ -1,9 +1,9 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "services/InAppSupport.h"
 #include "services/ServicesFixture.h"
-#include "services/shop/RealMoneyShopState.h"
 
 #include <thread>
 

@@ -1,9 +1,9 @@
 #include "screens/level/PlayRewardAdsState.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "services/AdSupport.h"
 #include "services/InAppSupport.h"
 #include "services/RateHelper.h"
 #include "services/ServicesFixture.h"
-#include "services/shop/RealMoneyShopState.h"
 
 #include <thread>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "common/Point.h"
 #include "data/Enums.h"
 #include "engine/Forward.h"
 #include "engine/Math.h"
+#include "screens/GameState.h"
 #include "screens/level/LevelHandles.h"
 
 namespace thicket {

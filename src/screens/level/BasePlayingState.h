@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/level/GameObjective.h"
-#include "common/GameState.h"
 #include "data/Enums.h"
+#include "screens/GameState.h"
 #include "screens/level/LevelHandles.h"
 
 namespace thicket {

@@ -20,10 +20,10 @@
 #include "screens/level/PlayingState.h"
 #include "screens/level/QuitState.h"
 #include "screens/map/MapPrepareGameState.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "screens/victory/RewardDailyBoosterGameState.h"
 #include "services/AdSupport.h"
 #include "services/AnalyticsExt.h"
-#include "services/shop/RealMoneyShopState.h"
 #include "shell/MainModel.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/DebugErrorCode.h"
-#include "common/GameState.h"
+#include "screens/GameState.h"
 
 #include <atomic>
 #include <string_view>

@@ -12,9 +12,9 @@
 #include "screens/level/LevelScreens.h"
 #include "screens/level/LoseGameState.h"
 #include "screens/level/PauseState.h"
+#include "screens/shop/GoldBarShopState.h"
 #include "screens/victory/PreWinGameState.h"
 #include "services/AdSupport.h"
-#include "services/shop/GoldBarShopState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
 

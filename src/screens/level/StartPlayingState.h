@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "data/Enums.h"
+#include "screens/GameState.h"
 #include "screens/level/LevelHandles.h"
 
 namespace thicket {

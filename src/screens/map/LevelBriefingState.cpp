@@ -16,9 +16,9 @@
 #include "screens/level/StartPlayingState.h"
 #include "screens/menu/MainMenuState.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/shop/GoldBarShopState.h"
 #include "screens/victory/RewardDailyBoosterGameState.h"
 #include "services/AnalyticsExt.h"
-#include "services/shop/GoldBarShopState.h"
 #include "shell/MainModel.h"
 
 #include <fmt/args.h>

@@ -14,9 +14,9 @@
 #include "screens/menu/MainMenuState.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/SettingsState.h"
+#include "screens/shop/GoldBarShopState.h"
+#include "screens/shop/RealMoneyShopState.h"
 #include "services/AnalyticsExt.h"
-#include "services/shop/GoldBarShopState.h"
-#include "services/shop/RealMoneyShopState.h"
 #include "shell/MainModel.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "engine/Forward.h"
 #include "engine/Math.h"
+#include "screens/GameState.h"
 #include "screens/map/LivesTimerWatch.h"
 #include "screens/map/MapVisit.h"
 

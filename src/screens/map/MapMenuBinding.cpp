@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
 #include "screens/map/LivesTimerWatch.h"
-#include "services/shop/ShopItemBinding.h"
+#include "screens/shop/ShopItemBinding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/GameState.h"
+#include "screens/GameState.h"
 #include "services/ITwitter.h"
 
 namespace thicket {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "engine/Forward.h"
+#include "screens/GameState.h"
 
 namespace thicket {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "data/Enums.h"
 #include "engine/Forward.h"
+#include "screens/GameState.h"
 #include "screens/map/LivesTimerWatch.h"
 #include "services/GenericShopItem.h"
 

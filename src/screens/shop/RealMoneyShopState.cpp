@@ -1,4 +1,4 @@
-#include "services/shop/RealMoneyShopState.h"
+#include "screens/shop/RealMoneyShopState.h"
 
 #include "board/Constants.h"
 #include "board/level/GameMapModel.h"
@@ -12,10 +12,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "screens/level/LevelScreens.h"
+#include "screens/shop/ShopItemBinding.h"
+#include "screens/shop/ShopScreens.h"
 #include "services/AnalyticsExt.h"
 #include "services/InAppSupport.h"
-#include "services/shop/ShopItemBinding.h"
-#include "services/shop/ShopScreens.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "common/GameState.h"
+#include "screens/GameState.h"
 
 #include "shell/Sounds.h"
 

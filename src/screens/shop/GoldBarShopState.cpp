@@ -1,4 +1,4 @@
-#include "services/shop/GoldBarShopState.h"
+#include "screens/shop/GoldBarShopState.h"
 
 #include "board/Constants.h"
 #include "common/DebugExt.h"
@@ -13,12 +13,12 @@
 #include "platform/Clock.h"
 #include "screens/level/LevelScreens.h"
 #include "screens/level/PlayRewardAdsState.h"
+#include "screens/shop/RealMoneyShopState.h"
+#include "screens/shop/ShopItemBinding.h"
+#include "screens/shop/ShopScreens.h"
 #include "services/AdSupport.h"
 #include "services/AnalyticsExt.h"
 #include "services/InAppSupport.h"
-#include "services/shop/RealMoneyShopState.h"
-#include "services/shop/ShopItemBinding.h"
-#include "services/shop/ShopScreens.h"
 
 #include <algorithm>
 #include <array>

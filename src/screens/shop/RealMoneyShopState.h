@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/GameState.h"
 #include "common/OrderedMap.h"
 #include "engine/Forward.h"
 #include "platform/services/IStore.h"
-#include "services/shop/RealMoneyShopBundle.h"
+#include "screens/GameState.h"
+#include "screens/shop/RealMoneyShopBundle.h"
 
 #include <span>
 #include <string>

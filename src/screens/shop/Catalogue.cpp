@@ -1,5 +1,5 @@
 #include "common/Localization.h"
-#include "services/shop/RealMoneyShopState.h"
+#include "screens/shop/RealMoneyShopState.h"
 
 #include <algorithm>
 

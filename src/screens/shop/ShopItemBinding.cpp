@@ -1,4 +1,4 @@
-#include "services/shop/ShopItemBinding.h"
+#include "screens/shop/ShopItemBinding.h"
 
 #include "common/Localization.h"
 #include "engine/scene/Fields.h"

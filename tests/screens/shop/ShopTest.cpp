@@ -2,11 +2,11 @@
 #include "effects/boosters/BoosterTools.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Clock.h"
+#include "screens/shop/GoldBarShopState.h"
+#include "screens/shop/RealMoneyShopState.h"
+#include "screens/shop/ShopItemBinding.h"
 #include "services/InAppSupport.h"
 #include "services/ServicesFixture.h"
-#include "services/shop/GoldBarShopState.h"
-#include "services/shop/RealMoneyShopState.h"
-#include "services/shop/ShopItemBinding.h"
 
 #include <set>
 
