@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 
 #include <fmt/format.h>

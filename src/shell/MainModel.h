@@ -3,7 +3,6 @@
 #include "common/ArrayStack.h"
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
-#include "screens/GameState.h"
 
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@ class AdSupport;
 class AnimatedSpritePool;
 class Arena;
 class DynamicPropView;
+class GameState;
 class GameMapModel;
 class InAppSupport;
 class ItemSetup;
@@ -32,6 +32,8 @@ struct TutorialDescriptor;
 namespace bottles {
 class BottleSetup;
 }
+
+using GameStatePtr = std::shared_ptr<GameState>;
 
 // The root of the scene, through which everything else is reached. It holds the one current screen and hands it the
 // engine's frames and the back key.

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
 #include "support/BoardFixture.h"

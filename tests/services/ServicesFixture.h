@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "platform/services/local/LocalServices.h"
+#include "screens/GameState.h"
 #include "shell/Application.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "screens/GameState.h"
 #include "shell/Application.h"
 #include "shell/MainModel.h"
 #include "shell/Sounds.h"

@@ -6,6 +6,7 @@
 #include "common/DebugExt.h"
 #include "data/Persistence.h"
 #include "platform/services/local/LocalServices.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 
 #include <stdexcept>

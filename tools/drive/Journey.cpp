@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "platform/Clock.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 
 #include <fmt/format.h>

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/Clock.h"
 #include "platform/services/local/LocalServices.h"
+#include "screens/GameState.h"
 #include "shell/MainModel.h"
 
 #include <array>
