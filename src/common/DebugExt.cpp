@@ -2,9 +2,11 @@
 
 #include "common/TypeName.h"
 #include "engine/Log.h"
-#include "services/AnalyticsExt.h"
+#include "platform/services/IAnalytics.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -68,8 +70,12 @@ void ReportCodes()
         const std::scoped_lock lock{Lock};
         Buffer.swap(SetReportCodes);
     }
+    // Codes are logged also where there is no scene, and so no analytics service.
+    platform::IAnalytics* analytics = platform::Services::Current().Analytics;
+    if (!analytics)
+        return;
     for (const DebugErrorCode code : Buffer)
-        AnalyticsExt::Custom("error_n", {"code_n", static_cast<int>(code)});
+        analytics->CustomEvent("error_n", {{"code_n", static_cast<std::int64_t>(code)}});
 }
 
 std::vector<std::pair<DebugErrorCode, int>> CodeCounts()
