@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -38,18 +39,32 @@ void ReportUnplayable(const AudioClip& clip)
     Log::Error(fmt::format("{}: {}", clip.File.string(), SDL_GetError()));
 }
 
+// Opens the device, or says in one line why the game is silent.
+bool OpenDevice()
+{
+    const auto beSilent = [](std::string_view why) {
+        Log::Info(fmt::format("No audio device, so the game is silent ({})", why));
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return beSilent(SDL_GetError());
+    // The dummy driver plays nowhere, so it is no device at all.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view{driver} == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return beSilent("the audio driver is \"dummy\"");
+    }
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0)
+        return beSilent(SDL_GetError());
+    return true;
+}
+
 } // namespace
 
 Mixer::Mixer(bool wantsDevice)
+    : isOpen(wantsDevice && OpenDevice())
 {
-    if (!wantsDevice)
+    if (!isOpen)
         return;
-    isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
-        && Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) == 0;
-    if (!isOpen) {
-        Log::Info(fmt::format("No audio device, so the game is silent ({})", SDL_GetError()));
-        return;
-    }
     Mix_AllocateChannels(VoiceCount);
     Mix_SetPostMix(LimitPeaks, nullptr);
 }
