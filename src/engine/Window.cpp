@@ -5,9 +5,14 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <utility>
+
+#include <unistd.h>
 
 namespace engine {
 
@@ -41,6 +46,47 @@ SDL_Point DefaultSize(bool fullscreen)
     return {height * 9 / 16, height};
 }
 
+// Holds back what the libraries under SDL write to standard error while it looks for a display, so that a player who
+// has none reads the game's one line alone. What was held is written out unless it is dropped.
+class HeldErrors {
+public:
+    HeldErrors()
+        : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        if (file)
+            saved = dup(STDERR_FILENO);
+        if (saved >= 0)
+            dup2(fileno(file), STDERR_FILENO);
+    }
+    ~HeldErrors() { Release(); }
+    HeldErrors(const HeldErrors&) = delete;
+    HeldErrors& operator=(const HeldErrors&) = delete;
+
+    void Drop() { Restore(false); }
+    void Release() { Restore(true); }
+
+private:
+    void Restore(bool writeOut)
+    {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+            saved = -1;
+            std::rewind(file);
+            std::array<char, 4096> text{};
+            for (std::size_t length; writeOut && (length = std::fread(text.data(), 1, text.size(), file)) > 0;)
+                std::fwrite(text.data(), 1, length, stderr);
+        }
+        if (file)
+            std::fclose(std::exchange(file, nullptr));
+    }
+
+    std::FILE* file;
+    int saved = -1;
+};
+
 struct UploadedTexture final : Texture::Resource {
     SdlPtr<SDL_Texture> Handle;
 };
@@ -54,14 +100,19 @@ Window::Session::Session()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const std::string noDisplay = "There is no display to open a window on";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    HeldErrors held;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        held.Drop();
         Fail(noDisplay);
+    }
     // Left to itself SDL falls back to a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        held.Drop();
         SDL_Quit();
         throw std::runtime_error(noDisplay);
     }
+    held.Release();
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
