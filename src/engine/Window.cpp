@@ -1,6 +1,7 @@
 #include "engine/Window.h"
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -8,11 +9,14 @@
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -33,17 +37,35 @@ SDL_BlendMode PremultipliedBlend()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// The usual portrait window, smaller on a low display; the tallest picture of that shape in full screen.
-SDL_Point DefaultSize(bool fullscreen)
+constexpr PixelSize UsualSize{540, 960};
+
+// What the display leaves for a window: the part that no panel covers, less the title bar.
+std::optional<PixelSize> RoomForWindow()
 {
-    constexpr int UsualHeight = 960;
     constexpr int TitleBarHeight = 48;
-    int height = UsualHeight;
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > TitleBarHeight && usable.w > 0)
+        return PixelSize{usable.w, usable.h - TitleBarHeight};
+    return std::nullopt;
+}
+
+// The usual portrait window, smaller on a low display; the tallest picture of that shape in full screen.
+PixelSize DefaultSize(bool fullscreen)
+{
     if (SDL_Rect display{}; fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
-        height = display.h;
-    else if (SDL_GetDisplayUsableBounds(0, &display) == 0)
-        height = std::min(height, display.h - TitleBarHeight);
-    return {height * 9 / 16, height};
+        return {display.h * UsualSize.Width / UsualSize.Height, display.h};
+    const std::optional<PixelSize> room = RoomForWindow();
+    return room ? ShrunkToFit(UsualSize, *room) : UsualSize;
+}
+
+// The size asked for, or the largest of its shape that the display has room for.
+PixelSize OpeningSize(PixelSize asked)
+{
+    const std::optional<PixelSize> room = RoomForWindow();
+    const PixelSize fitted = room ? ShrunkToFit(asked, *room) : asked;
+    if (fitted != asked)
+        Log::Info(fmt::format("The window is {} x {}, as {} x {} does not fit the display", fitted.Width, fitted.Height,
+                              asked.Width, asked.Height));
+    return fitted;
 }
 
 // Holds back what the libraries under SDL write to standard error while it looks for a display, so that a player who
@@ -123,16 +145,19 @@ Window::Session::~Session()
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
 {
-    const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : DefaultSize(fullscreen);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE));
+    const bool isGiven = width > 0 && height > 0;
+    const PixelSize size = !isGiven ? DefaultSize(fullscreen)
+        : fullscreen                ? PixelSize{width, height}
+                                    : OpeningSize({width, height});
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                  size.Height, SDL_WINDOW_RESIZABLE));
     if (!window)
         Fail("The window cannot be opened");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
         Fail("The window cannot be drawn into");
     isAccelerated = SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
-    SetResolution(size.x, size.y, fullscreen);
+    SetResolution(size.Width, size.Height, fullscreen);
 }
 
 Window::~Window() = default;

@@ -1,0 +1,66 @@
+#include "engine/PixelSize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace engine {
+
+// Printed by the failure messages below.
+static std::ostream& operator<<(std::ostream& out, const PixelSize& size)
+{
+    return out << size.Width << " x " << size.Height;
+}
+
+namespace {
+
+TEST(PixelSize, FitsTheShapeToTheTighterSide)
+{
+    struct Case {
+        PixelSize Shape, Bounds, Fitted;
+    };
+    for (const auto& [shape, bounds, fitted] : {
+             Case{{540, 960}, {540, 960}, {540, 960}},
+             // A tall window on a 1280 x 1024 display, less the title bar.
+             Case{{1080, 2400}, {1280, 976}, {439, 976}},
+             Case{{1920, 1080}, {1280, 976}, {1280, 720}},
+             // Maximised, the picture grows to the window.
+             Case{{540, 960}, {2560, 1581}, {889, 1581}},
+             Case{{540, 960}, {3840, 2400}, {1350, 2400}},
+             Case{{1, 10000}, {100, 100}, {1, 100}},
+             Case{{30000, 20000}, {30000, 30000}, {30000, 20000}},
+         })
+        EXPECT_EQ(FitShape(shape, bounds), fitted) << shape << " in " << bounds;
+}
+
+TEST(PixelSize, FittedSizesStayInBoundsAndKeepTheirShape)
+{
+    for (const PixelSize shape : {PixelSize{540, 960}, {1080, 2400}, {1000, 1000}, {1920, 1080}, {7, 3}}) {
+        for (int width = 50; width <= 4000; width += 97) {
+            for (int height = 50; height <= 4000; height += 89) {
+                const PixelSize fitted = FitShape(shape, {width, height});
+                ASSERT_TRUE(fitted.Width <= width && fitted.Height <= height
+                            && (fitted.Width == width || fitted.Height == height))
+                    << shape << " in " << width << " x " << height << " is " << fitted;
+                // Within a pixel of the shape, on the side that was rounded.
+                const double exactWidth = static_cast<double>(fitted.Height) * shape.Width / shape.Height;
+                const double exactHeight = static_cast<double>(fitted.Width) * shape.Height / shape.Width;
+                ASSERT_TRUE(std::abs(fitted.Width - exactWidth) < 1 || std::abs(fitted.Height - exactHeight) < 1)
+                    << shape << " in " << width << " x " << height << " is " << fitted;
+            }
+        }
+    }
+}
+
+TEST(PixelSize, ShrinksOnlyASizeThatDoesNotFit)
+{
+    EXPECT_EQ(ShrunkToFit({540, 960}, {1280, 976}), (PixelSize{540, 960}));
+    EXPECT_EQ(ShrunkToFit({300, 400}, {3840, 2352}), (PixelSize{300, 400}));
+    EXPECT_EQ(ShrunkToFit({1080, 2400}, {1280, 976}), (PixelSize{439, 976}));
+    EXPECT_EQ(ShrunkToFit({2000, 500}, {1280, 976}), (PixelSize{1280, 320}));
+    EXPECT_EQ(ShrunkToFit({540, 960}, {1280, 652}), (PixelSize{366, 652}));
+}
+
+} // namespace
+} // namespace engine
