@@ -230,14 +230,15 @@ void Time::SetTimeScale(float scale)
     current->TimeScale = scale;
 }
 
+// A window draws at its own pixels, which change as it is resized.
 int Screen::Width()
 {
-    return current->Width;
+    return current->MainWindow ? current->MainWindow->Width() : current->Width;
 }
 
 int Screen::Height()
 {
-    return current->Height;
+    return current->MainWindow ? current->MainWindow->Height() : current->Height;
 }
 
 Vec2 Screen::Size()

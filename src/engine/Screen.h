@@ -25,7 +25,8 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 };
 
-// The picture that the game draws, in pixels from its lower left corner. Resizing the window only letterboxes it.
+// The picture that the game draws, in pixels from its lower left corner. Resizing the window letterboxes it: the
+// picture keeps its shape and takes the window's pixels.
 namespace Screen {
 
 int Width();

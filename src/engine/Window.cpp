@@ -164,13 +164,26 @@ Window::~Window() = default;
 
 void Window::SetResolution(int width, int height, bool fullscreen)
 {
-    pictureWidth = width;
-    pictureHeight = height;
-    softwareFrame.reset();
+    shape = {width, height};
     SDL_SetWindowSize(window.get(), width, height);
     SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    FitPicture();
+}
+
+void Window::FitPicture()
+{
+    PixelSize pixels;
+    if (SDL_GetRendererOutputSize(renderer.get(), &pixels.Width, &pixels.Height) != 0 || pixels.Width <= 0
+        || pixels.Height <= 0)
+        pixels = shape;
+    const PixelSize picture = FitShape(shape, pixels);
+    if (picture == PixelSize{pictureWidth, pictureHeight})
+        return;
+    pictureWidth = picture.Width;
+    pictureHeight = picture.Height;
+    softwareFrame.reset();
     // From here on SDL letterboxes the picture and maps the mouse and the fingers into it.
-    SDL_RenderSetLogicalSize(renderer.get(), width, height);
+    SDL_RenderSetLogicalSize(renderer.get(), pictureWidth, pictureHeight);
 }
 
 void Window::SetIcon(const Bitmap& icon)
@@ -226,6 +239,8 @@ void Window::Handle(const SDL_Event& event, Input& input)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.CancelAll();
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            FitPicture();
         break;
     default: break;
     }

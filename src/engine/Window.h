@@ -40,6 +40,8 @@ private:
     void Handle(const SDL_Event& event, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, Input& input);
     Vec2 ScreenPoint(int x, int y) const { return {x, pictureHeight - y}; }
+    // Draws the picture at the window's own pixels: the largest of its shape that fits them.
+    void FitPicture();
 
     void Render(const DrawList& list, SDL_Texture* screen);
     void ShowSoftwareFrame(const DrawList& list);
@@ -55,6 +57,8 @@ private:
     std::vector<SDL_FingerID> fingers;
     Vec2 mouse{0};
     int pictureWidth = 0, pictureHeight = 0;
+    // The size that the picture was asked for; it keeps this shape as the window changes size.
+    PixelSize shape;
     bool isAccelerated = false;
 };
 
