@@ -144,7 +144,9 @@ void Engine::Run()
         const auto now = Clock::now();
         if (!window || parts->RunsInBackground || window->HasFocus()) {
             Step(std::chrono::duration<float>(now - previous).count());
-            Draw();
+            // Nobody sees a minimised window, so it is drawn again only once it is shown.
+            if (!window || window->IsVisible())
+                Draw();
         }
         previous = now;
 

@@ -196,6 +196,11 @@ bool Window::HasFocus() const
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+bool Window::IsVisible() const
+{
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool Window::PumpEvents(Input& input)
 {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -24,6 +24,8 @@ public:
     void SetResolution(int width, int height, bool fullscreen);
     void SetIcon(const Bitmap& icon);
     bool HasFocus() const;
+    // False while the window is minimised or hidden.
+    bool IsVisible() const;
 
     // False once the player has closed the window.
     bool PumpEvents(Input& input);
