@@ -1,5 +1,7 @@
 #include "screens/GameState.h"
 
+#include "data/Persistence.h"
+#include "engine/ui/Image.h"
 #include "shell/Sounds.h"
 
 namespace thicket {
@@ -24,6 +26,26 @@ bool GameState::AcceptClickAndStay(bool withSound) const
     if (withSound)
         PlayButtonSound();
     return true;
+}
+
+bool GameState::ChangeSwitch(bool& setting, bool value) const
+{
+    if (!AcceptClickAndStay())
+        return false;
+    SaveSwitch(setting, value);
+    return true;
+}
+
+void GameState::SaveSwitch(bool& setting, bool value)
+{
+    setting = value;
+    Persistence::SaveOrCarryOn();
+}
+
+void GameState::ShowSwitch(engine::Image& iconOn, engine::Image& iconOff, bool isOn)
+{
+    iconOn.SetEnabled(isOn);
+    iconOff.SetEnabled(!isOn);
 }
 
 } // namespace thicket

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/GenericState.h"
+#include "engine/Forward.h"
 
 #include <concepts>
 #include <functional>
@@ -37,6 +38,17 @@ protected:
 
     // The guard of a handler that stays on the screen, such as a toggle's: it leaves ignoreEvents as it is.
     [[nodiscard]] bool AcceptClickAndStay(bool withSound = true) const;
+
+    // A switch of the player's, such as sound or music, turned on a screen that stays: under the guard of
+    // AcceptClickAndStay the setting takes its new value and is saved at once. False when the click was not taken; the
+    // caller shows the switch anew when it was.
+    [[nodiscard]] bool ChangeSwitch(bool& setting, bool value) const;
+    [[nodiscard]] bool FlipSwitch(bool& setting) const { return ChangeSwitch(setting, !setting); }
+    // The same without the guard, for a switch that stays live after the screen has been left.
+    static void SaveSwitch(bool& setting, bool value);
+
+    // Shows the one of a switch's two icons that fits.
+    static void ShowSwitch(engine::Image& iconOn, engine::Image& iconOff, bool isOn);
 
     // A member function as a callback that keeps this screen alive. The bound arguments come first, then the caller's:
     //     InterfaceExt::SafeOnClick(menu.ButtonBuy, Handler(&ShopState::OnBuyClicked, item, price));

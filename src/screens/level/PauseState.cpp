@@ -5,12 +5,11 @@
 #include "common/DebugExt.h"
 #include "common/InterfaceExt.h"
 #include "common/Localization.h"
-#include "data/Persistence.h"
+#include "data/PlayerData.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/level/GameMenuBinding.h"
 #include "screens/level/LevelScreens.h"
@@ -111,31 +110,22 @@ void PauseState::OnRestartClicked(engine::SceneObject* widget)
 
 void PauseState::OnSoundClicked()
 {
-    Flip(context->Player.SoundOn);
+    if (FlipSwitch(context->Player.SoundOn))
+        UpdateInterface();
 }
 
 void PauseState::OnMusicClicked()
 {
-    Flip(context->Player.MusicOn);
-}
-
-void PauseState::Flip(bool& setting)
-{
-    if (!AcceptClickAndStay())
-        return;
-    setting = !setting;
-    Persistence::SaveOrCarryOn();
-    UpdateInterface();
+    if (FlipSwitch(context->Player.MusicOn))
+        UpdateInterface();
 }
 
 void PauseState::UpdateInterface() const
 {
     const PlayerData& player = context->Player;
     GameMenuBinding& menu = GameMenu();
-    menu.ButtonSoundOn->SetEnabled(player.SoundOn);
-    menu.ButtonSoundOff->SetEnabled(!player.SoundOn);
-    menu.ButtonMusicOn->SetEnabled(player.MusicOn);
-    menu.ButtonMusicOff->SetEnabled(!player.MusicOn);
+    ShowSwitch(*menu.ButtonSoundOn, *menu.ButtonSoundOff, player.SoundOn);
+    ShowSwitch(*menu.ButtonMusicOn, *menu.ButtonMusicOff, player.MusicOn);
 }
 
 void QuitConfirmState::PostInitialize()

@@ -43,7 +43,6 @@ private:
     void OnQuitClicked(engine::SceneObject* widget);
     void OnSoundClicked();
     void OnMusicClicked();
-    void Flip(bool& setting);
     void UpdateInterface() const;
 
     bool flyingObjectivesRootActive = false;

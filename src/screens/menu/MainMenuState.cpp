@@ -109,35 +109,31 @@ void MainMenuState::OnSettingsClicked()
         Show<SettingsState>(std::make_shared<MainMenuState>());
 }
 
-void MainMenuState::Switch(bool& setting)
-{
-    PlayButtonSound();
-    setting = !setting;
-    Persistence::SaveOrCarryOn();
-    UpdateInterface();
-}
-
 void MainMenuState::OnSoundClicked()
 {
-    if (!ignoreEvents)
-        Switch(Persistence::Player().SoundOn);
+    if (FlipSwitch(Persistence::Player().SoundOn))
+        UpdateInterface();
 }
 
 void MainMenuState::OnMusicClicked()
 {
-    if (!ignoreEvents)
-        Switch(Persistence::Player().MusicOn);
+    if (FlipSwitch(Persistence::Player().MusicOn))
+        UpdateInterface();
 }
 
 void MainMenuState::OnHintsClicked()
 {
-    if (!ignoreEvents)
-        Switch(Persistence::Player().HintsOn);
+    if (FlipSwitch(Persistence::Player().HintsOn))
+        UpdateInterface();
 }
 
+// The ads switch still takes a click in the frame in which Play has been pressed.
 void MainMenuState::OnAdsClicked()
 {
-    Switch(Persistence::Database().InterstitialEnabled);
+    PlayButtonSound();
+    bool& interstitial = Persistence::Database().InterstitialEnabled;
+    SaveSwitch(interstitial, !interstitial);
+    UpdateInterface();
 }
 
 // Having been to the store, the player is never prompted to rate.

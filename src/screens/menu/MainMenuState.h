@@ -15,7 +15,6 @@ public:
 private:
     void BindButtons();
     static void UpdateInterface();
-    static void Switch(bool& setting);
 
     void OnPlayClicked();
     void OnSettingsClicked();

@@ -5,7 +5,6 @@
 #include "data/Persistence.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
-#include "engine/ui/Image.h"
 #include "platform/Device.h"
 #include "services/AdSupport.h"
 #include "shell/MainModel.h"
@@ -68,12 +67,6 @@ void TryLoadVideo()
 bool WasStartPressed()
 {
     return engine::Input::Current().WasPressed(engine::Key::ControllerButton7);
-}
-
-void ShowSwitch(engine::Image& iconOn, engine::Image& iconOff, bool isOn)
-{
-    iconOn.SetEnabled(isOn);
-    iconOff.SetEnabled(!isOn);
 }
 
 std::string HintsText()

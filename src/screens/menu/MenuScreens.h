@@ -25,8 +25,6 @@ void TryLoadVideo();
 // The controller's button for a screen's main action went down in this frame.
 bool WasStartPressed();
 
-// Shows the one of a switch's two icons that fits.
-void ShowSwitch(engine::Image& iconOn, engine::Image& iconOff, bool isOn);
 std::string HintsText();
 // Opens a web address, or a page among the assets, in the browser.
 void OpenLink(const std::string& link);

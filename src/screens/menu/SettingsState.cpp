@@ -65,33 +65,28 @@ void SettingsState::OnBack()
     OnCloseClicked(nullptr);
 }
 
-void SettingsState::Change(bool& setting, bool value)
-{
-    if (!AcceptClickAndStay())
-        return;
-    setting = value;
-    Persistence::SaveOrCarryOn();
-    UpdateInterface();
-}
-
 void SettingsState::OnSoundClicked()
 {
-    Change(Persistence::Player().SoundOn, !Persistence::Player().SoundOn);
+    if (FlipSwitch(Persistence::Player().SoundOn))
+        UpdateInterface();
 }
 
 void SettingsState::OnMusicClicked()
 {
-    Change(Persistence::Player().MusicOn, !Persistence::Player().MusicOn);
+    if (FlipSwitch(Persistence::Player().MusicOn))
+        UpdateInterface();
 }
 
 void SettingsState::OnHintsClicked()
 {
-    Change(Persistence::Player().HintsOn, !Persistence::Player().HintsOn);
+    if (FlipSwitch(Persistence::Player().HintsOn))
+        UpdateInterface();
 }
 
 void SettingsState::OnHintsToggle()
 {
-    Change(Persistence::Player().HintsOn, MapMenu().ToggleSettingsHints->IsOn());
+    if (ChangeSwitch(Persistence::Player().HintsOn, MapMenu().ToggleSettingsHints->IsOn()))
+        UpdateInterface();
 }
 
 void SettingsState::OnPrivacyClicked()

@@ -23,7 +23,6 @@ public:
 private:
     GameStatePtr ReturnTarget() const { return nextState ? nextState : map.Return(); }
     static void UpdateInterface();
-    void Change(bool& setting, bool value);
 
     void OnSoundClicked();
     void OnMusicClicked();
