@@ -5,18 +5,15 @@
 #include "board/GameContext.h"
 #include "board/GridModel.h"
 #include "common/InterfaceExt.h"
-#include "common/Localization.h"
 #include "data/GameData.h"
 #include "effects/ButterflyController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Text.h"
 #include "screens/level/GameMenuBinding.h"
 #include "screens/level/LevelScreens.h"
 #include "screens/level/PlayRewardAdsState.h"
 #include "screens/level/PlayingState.h"
-#include "services/AdSupport.h"
-#include "shell/MainModel.h"
+#include "screens/level/VideoLadder.h"
 
 namespace thicket {
 
@@ -28,9 +25,6 @@ constexpr int MovesForOneVideo = 2;
 constexpr int MovesForMoreVideos = 3;
 constexpr int ButterfliesForAllVideos = 2;
 constexpr float ButterflyCirclingTime = 1;
-
-constexpr engine::Vec2 WindowWhileClimbing{600, 750};
-constexpr engine::Vec2 WindowAtTheTop{600, 610};
 
 } // namespace
 
@@ -49,15 +43,9 @@ void LoseGameRewardAdsState::PostInitialize()
     GameMenuBinding& menu = GameMenu();
     menu.PanelLoseRewardAds->SetActive(true);
 
-    const int videosLeft = MaxVideos - rewardCount;
-    const bool offersMore =
-        videosLeft > 0 && MainModel::Instance().AdSupport->IsRewardVideoAvailable(videosLeft) && !rewardAdsError;
-    menu.LabelLoseRewardMessage->SetText(Localization::Get(offersMore ? "Reward Earned More" : "Reward Earned All"));
-    menu.WindowLoseRewardAds->SetSizeDelta(videosLeft > 0 ? WindowWhileClimbing : WindowAtTheTop);
-    for (int rung = 0; engine::SceneObject * check : menu.LoseRewardsCheck)
-        check->SetActive(rung++ < rewardCount);
-    menu.ButtonLoseRewardAds->SetObjectActive(offersMore);
-    menu.LabelLoseRewardsError->SetActive(!offersMore && videosLeft > 0);
+    VideoLadder{*menu.WindowLoseRewardAds, *menu.LabelLoseRewardMessage, menu.LoseRewardsCheck,
+                *menu.ButtonLoseRewardAds, *menu.LabelLoseRewardsError}
+        .Show(rewardCount, rewardAdsError);
 
     InterfaceExt::SafeOnClick(menu.ButtonLoseRewardAds, Handler(&LoseGameRewardAdsState::OnAdsClicked));
     InterfaceExt::SafeOnClick(menu.ButtonLoseRewardClaim, Handler(&LoseGameRewardAdsState::OnClaimClicked));
@@ -88,7 +76,7 @@ void LoseGameRewardAdsState::OnClaimClicked(engine::SceneObject* widget)
     PutLifeAtStake();
     context->SaveGame(false);
     Show<PlayingState>(context, inputController);
-    if (rewardCount == MaxVideos)
+    if (rewardCount == VideoLadder::MaxVideos)
         ReleaseButterflies();
 }
 

@@ -9,8 +9,6 @@ namespace thicket {
 // The video ladder of a lost level: each video watched raises the reward, which may be claimed on any rung.
 class LoseGameRewardAdsState final : public GameState {
 public:
-    static constexpr int MaxVideos = 3;
-
     LoseGameRewardAdsState(GameContextPtr context, InputControllerPtr inputController, bool rewardAdsError,
                            int rewardCount);
 

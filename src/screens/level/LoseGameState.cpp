@@ -19,6 +19,7 @@
 #include "screens/level/PlayRewardAdsState.h"
 #include "screens/level/PlayingState.h"
 #include "screens/level/QuitState.h"
+#include "screens/level/VideoLadder.h"
 #include "screens/map/MapPrepareGameState.h"
 #include "screens/shop/RealMoneyShopState.h"
 #include "screens/victory/RewardDailyBoosterGameState.h"
@@ -70,7 +71,7 @@ void LoseGameState::PostInitialize()
     menu.LabelLoseReason->SetText(loseReason);
 
     const bool offersVideos = context->CurrentGame().LoseGameRewardAdsUsed <= 0
-        && main.AdSupport->IsRewardVideoAvailable(LoseGameRewardAdsState::MaxVideos);
+        && main.AdSupport->IsRewardVideoAvailable(VideoLadder::MaxVideos);
     SetupOffers(offersVideos);
     main.FlyingObjectivesRoot->SetActive(false);
 

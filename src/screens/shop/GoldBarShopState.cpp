@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "screens/level/LevelScreens.h"
 #include "screens/level/PlayRewardAdsState.h"
+#include "screens/level/VideoLadder.h"
 #include "screens/shop/RealMoneyShopState.h"
 #include "screens/shop/ShopItemBinding.h"
 #include "screens/shop/ShopScreens.h"
@@ -56,9 +57,7 @@ constexpr int PriceFor30m = 9;
 
 enum Card { EndlessCard, FewCard, ManyCard };
 
-constexpr std::array<int, GoldBarShopAdsState::MaxVideos> LivesForVideos{2, 3, 5};
-constexpr engine::Vec2 WindowWithVideosLeft{600, 750};
-constexpr engine::Vec2 WindowAfterAllVideos{600, 610};
+constexpr std::array<int, VideoLadder::MaxVideos> LivesForVideos{2, 3, 5};
 
 bool IsAmong(std::span<const BoosterType> types, BoosterType type)
 {
@@ -167,7 +166,7 @@ void GoldBarShopState::FillVideoCard(bool isOutOfLives)
 {
     const MapMenuBinding& menu = MapMenu();
     menu.GoldBarShopWatchAds->SetObjectActive(
-        isOutOfLives && MainModel::Instance().AdSupport->IsRewardVideoAvailable(GoldBarShopAdsState::MaxVideos));
+        isOutOfLives && MainModel::Instance().AdSupport->IsRewardVideoAvailable(VideoLadder::MaxVideos));
     InterfaceExt::SafeOnClick(menu.GoldBarShopWatchAds->ButtonBuy, Handler(&GoldBarShopState::OnAdsClicked));
     for (engine::SceneObject* object : menu.GoldBarShopAdsAvailable)
         object->SetActive(!rewardAdsError);
@@ -262,16 +261,9 @@ void GoldBarShopAdsState::PostInitialize()
     const MapMenuBinding& menu = MapMenu();
     menu.PanelGoldBarShopAds->SetActive(true);
 
-    const int videosLeft = MaxVideos - rewardCount;
-    const bool offersMore =
-        videosLeft > 0 && MainModel::Instance().AdSupport->IsRewardVideoAvailable(videosLeft) && !rewardAdsError;
-    menu.LabelGoldBarShopAdsMessage->SetText(
-        Localization::Get(offersMore ? "Reward Earned More" : "Reward Earned All"));
-    menu.WindowGoldBarShopAds->SetSizeDelta(videosLeft > 0 ? WindowWithVideosLeft : WindowAfterAllVideos);
-    for (int video = 0; engine::SceneObject * check : menu.GoldBarRewardsCheck)
-        check->SetActive(video++ < rewardCount);
-    menu.ButtonGoldBarShopAds->SetObjectActive(offersMore);
-    menu.LabelGoldBarRewardsError->SetActive(!offersMore && videosLeft > 0);
+    VideoLadder{*menu.WindowGoldBarShopAds, *menu.LabelGoldBarShopAdsMessage, menu.GoldBarRewardsCheck,
+                *menu.ButtonGoldBarShopAds, *menu.LabelGoldBarRewardsError}
+        .Show(rewardCount, rewardAdsError);
 
     InterfaceExt::SafeOnClick(menu.ButtonGoldBarShopAds, Handler(&GoldBarShopAdsState::OnAdsClicked));
     InterfaceExt::SafeOnClick(menu.ButtonGoldBarShopClaim, Handler(&GoldBarShopAdsState::OnClaimClicked));

@@ -47,8 +47,6 @@ private:
 // The panel between the videos that earn lives: each one raises the reward, which may be claimed at any point.
 class GoldBarShopAdsState final : public GameState {
 public:
-    static constexpr int MaxVideos = 3;
-
     GoldBarShopAdsState(GameStatePtr nextStateBuy, bool rewardAdsError, int rewardCount);
 
     void PostInitialize() override;
