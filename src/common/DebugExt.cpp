@@ -91,4 +91,11 @@ int CodeCount(DebugErrorCode errorCode)
     return entry == MapCodeCount.end() ? 0 : entry->second;
 }
 
+void ForgetCodes()
+{
+    const std::scoped_lock lock{Lock};
+    MapCodeCount.clear();
+    SetReportCodes.clear();
+}
+
 } // namespace thicket::DebugExt

@@ -25,4 +25,7 @@ void ReportCodes();
 std::vector<std::pair<DebugErrorCode, int>> CodeCounts();
 int CodeCount(DebugErrorCode errorCode);
 
+// Forgets every code logged so far, as if the run had just begun.
+void ForgetCodes();
+
 } // namespace thicket::DebugExt

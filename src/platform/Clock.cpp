@@ -55,4 +55,9 @@ void Advance(TimeSpan span)
     stoppedTicks = (DateTime{stoppedTicks} + span).Ticks;
 }
 
+void Resume()
+{
+    isStopped = false;
+}
+
 } // namespace platform::Clock

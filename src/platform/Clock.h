@@ -14,5 +14,7 @@ DateTime ToLocalTime(DateTime utc);
 // Stops the clock at this time, in a zone that far ahead of UTC. From then on only Advance moves it.
 void Set(DateTime utc, TimeSpan zoneOffset = {});
 void Advance(TimeSpan span);
+// Follows the device's clock again.
+void Resume();
 
 } // namespace platform::Clock

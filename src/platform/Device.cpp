@@ -85,4 +85,9 @@ const std::vector<std::string>& OpenedUrls()
     return openedUrls;
 }
 
+void ForgetOpenedUrls()
+{
+    openedUrls.clear();
+}
+
 } // namespace platform::Device

@@ -24,5 +24,6 @@ void SetLanguageSource(LanguageSource source);
 void OpenUrl(const std::string& url);
 void SetOpensLinks(bool opens);
 const std::vector<std::string>& OpenedUrls();
+void ForgetOpenedUrls();
 
 } // namespace platform::Device

@@ -5,12 +5,12 @@
 #include "drive/Driver.h"
 #include "effects/pools/AnimatedSpritePool.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/motion/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "items/ItemView.h"
 #include "shell/MainModel.h"
+#include "support/TestProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         EXPECT_THAT(DebugExt::CodeCounts(), testing::IsEmpty());
-        EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+        EXPECT_EQ(TestProcess::UncaughtCount(), 0);
     }
 
     static MainModel& Main() { return MainModel::Instance(); }
@@ -241,7 +241,7 @@ TEST(BottleStartUp, OpensThePuzzleWhenAsked)
     Input::Current().PressKey(engine::Key::Escape);
     game.Step(1.0f / 60);
     EXPECT_TRUE(MainModel::Instance().IsMainMenuState());
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 #include "drive/GameRecords.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/Device.h"
 #include "screens/map/MapPrepareGameState.h"
 #include "shell/MainModel.h"
+#include "support/TestProcess.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void MenuFixture::SetUp()
 
 void MenuFixture::TearDown()
 {
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
 }
 
 void MenuFixture::Restart()

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
 #include "screens/map/MapPrepareGameState.h"
+#include "support/TestProcess.h"
 
 #include <map>
 #include <mutex>
@@ -38,7 +39,7 @@ ServicesFixture::~ServicesFixture()
 
 void ServicesFixture::TearDown()
 {
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
     if (HasFailure())
         fmt::print(stderr, "{}", Log());
 }

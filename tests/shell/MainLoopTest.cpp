@@ -1,6 +1,5 @@
 #include "data/Persistence.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/MainModel.h"
 #include "shell/Sounds.h"
+#include "support/TestProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -79,7 +79,7 @@ TEST_F(MainLoopTest, AScreenThatThrowsStaysCurrentAndGetsTheNextFrame)
 {
     Screen().OnUpdate = [] { throw std::runtime_error("thrown by the test"); };
     Step();
-    EXPECT_EQ(engine::Log::UncaughtCount(), 1);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 1);
 
     Screen().OnUpdate = nullptr;
     journal.clear();

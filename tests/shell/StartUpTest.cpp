@@ -1,11 +1,11 @@
 #include "common/DebugExt.h"
 #include "common/Localization.h"
-#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "platform/Device.h"
 #include "shell/Application.h"
 #include "shell/MainModel.h"
 #include "shell/StartUpStates.h"
+#include "support/TestProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +41,7 @@ TEST(StartUp, FillsThePoolsInSlicesOnTheWayToTheTitleScreen)
     EXPECT_EQ(main.Slots.size(), 81u);
     EXPECT_TRUE(exists(platform::Device::DataFolder() / "game.data"));
     EXPECT_THAT(DebugExt::CodeCounts(), IsEmpty());
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
 }
 
 TEST(StartUp, FitsTheWorldAndClearsTheNotchOnEveryShapeOfScreen)
@@ -109,7 +109,7 @@ TEST(StartUp, ReachesTheTitleScreenWhenNothingCanBeSaved)
     game.Step(FrameTime);
     remove_all(platform::Device::DataFolder());
     game.StepToTitleScreen();
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
 }
 
 TEST(StartUp, RefusesAScreenSizeThatIsNotOne)

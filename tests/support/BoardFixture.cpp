@@ -13,7 +13,6 @@
 #include "effects/ButterflyController.h"
 #include "effects/HypercolorProjectileController.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "items/states/SwapStates.h"
@@ -22,6 +21,7 @@
 #include "screens/level/StartPlayingState.h"
 #include "shell/Application.h"
 #include "shell/MainModel.h"
+#include "support/TestProcess.h"
 
 #include <algorithm>
 #include <set>
@@ -184,7 +184,7 @@ void BoardFixture::TearDown()
             codes.insert(static_cast<int>(code));
     }
     EXPECT_EQ(codes, parts->ExpectedCodes) << "error codes in the log";
-    EXPECT_EQ(engine::Log::UncaughtCount(), 0);
+    EXPECT_EQ(TestProcess::UncaughtCount(), 0);
 }
 
 void BoardFixture::Begin(const TestLevel& level)
