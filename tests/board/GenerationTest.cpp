@@ -172,8 +172,13 @@ TEST_F(GenerationTest, ASavedBoardIsRestoredCellForCell)
     Persistence::Player().CurrentGame = saved;
     GameContext restored(std::make_shared<InputController>(nullptr), GameStyle::Gems, model, level.Index);
     restored.RestoreGameField(*saved);
-    while (restored.IsAnythingInProgress())
+    for (int frame = 0; restored.IsAnythingInProgress(); ++frame) {
+        if (frame == 60 * 60) {
+            ADD_FAILURE() << "Gave up waiting for the restored board to settle";
+            break;
+        }
         restored.Update(FrameTime, false);
+    }
     for (const Point cell : AllCells())
         EXPECT_TRUE(restored.Grid.GetCell(cell.X, cell.Y) == saved->Cells[CellIndex(cell)]) << cell.ToString();
     restored.Destroy();

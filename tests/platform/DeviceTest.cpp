@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <future>
@@ -62,6 +63,8 @@ std::string Language()
     const auto answer = std::make_shared<std::promise<std::string>>();
     std::future<std::string> code = answer->get_future();
     Device::RequestLanguage([answer](std::string delivered) { answer->set_value(std::move(delivered)); });
+    if (code.wait_for(std::chrono::seconds{10}) != std::future_status::ready)
+        throw std::runtime_error("Gave up waiting for the system's language");
     return code.get();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/MenuBinding.h"
 #include "support/BoardFixture.h"
 
+#include <source_location>
 #include <string>
 
 namespace thicket {
@@ -37,9 +38,9 @@ public:
     static GameMenuBinding& Menu() { return Menus().GameMenu; }
     static std::string Screen() { return TypeNameOf(*MainModel::Instance().State()); }
 
-    void Until(const std::string& screen)
+    void Until(const std::string& screen, std::source_location caller = std::source_location::current())
     {
-        RunUntil([&] { return Screen() == screen; });
+        RunUntil([&] { return Screen() == screen; }, screen, caller);
     }
 
     // Touches the widget without running a frame, so that several touches can share one.

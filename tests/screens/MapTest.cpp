@@ -13,6 +13,7 @@
 #include "screens/map/WaitForLivesState.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace thicket {
 namespace {
@@ -38,7 +39,9 @@ protected:
 
     static void LoseAllLives()
     {
-        while (Player().ConsumeLife(5, 900, UtcNow())) {
+        for (int lives = 0; Player().ConsumeLife(5, 900, UtcNow()); ++lives) {
+            if (lives > 5)
+                throw std::logic_error("A life was taken after the last one");
         }
     }
 };

@@ -5,6 +5,9 @@
 #include "services/RateHelper.h"
 #include "services/ServicesFixture.h"
 
+#include <chrono>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace thicket {
@@ -16,7 +19,7 @@ protected:
     void SetUp() override
     {
         LaunchFreely();
-        Until([] { return Main().AdSupport && Main().InAppSupport->IsInitialized(); });
+        Until("the services to start", [] { return Main().AdSupport && Main().InAppSupport->IsInitialized(); });
     }
 
     void LaunchFreely()
@@ -26,14 +29,20 @@ protected:
         Drive("service consent allow; until MainMenuState");
     }
 
-    // Runs frames in which no time passes, so that nothing gives up on a thread that is slow to be scheduled.
-    static void Until(const std::function<bool()>& isDone)
+    // Runs frames in which no time passes, so that nothing gives up on a thread that is slow to be scheduled. A
+    // thread that has not answered within the patience is taken to have lost the answer.
+    static void Until(std::string_view what, const std::function<bool()>& isDone)
     {
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
         while (!isDone()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error(fmt::format("Gave up waiting for {}", what));
             engine::Engine::Current().Step(0);
             std::this_thread::yield();
         }
     }
+
+    static constexpr std::chrono::seconds Patience{20};
 
     struct Marker final : GameState {};
 
@@ -49,7 +58,7 @@ TEST_F(ThreadedServicesTest, EveryPurchaseGetsItsResult)
         std::optional<bool> failed;
         Main().InAppSupport->InitiatePurchase("bundle_gold_10", round,
                                               [&](int, bool isError, auto, const auto&) { failed = isError; });
-        Until([&] { return failed.has_value(); });
+        Until("the result of a purchase", [&] { return failed.has_value(); });
         EXPECT_EQ(*failed, !pays);
     }
     EXPECT_EQ(Player().GoldBarsCurrent, before + Rounds / 2 * 10);
@@ -58,7 +67,7 @@ TEST_F(ThreadedServicesTest, EveryPurchaseGetsItsResult)
 TEST_F(ThreadedServicesTest, EveryVideoLeadsToItsScreen)
 {
     AdSupport& ads = *Main().AdSupport;
-    Until([&] {
+    Until("a video to load", [&] {
         ads.TryLoadRewardVideo();
         return ads.IsRewardVideoAvailable(1);
     });
@@ -68,19 +77,19 @@ TEST_F(ThreadedServicesTest, EveryVideoLeadsToItsScreen)
         Drive("service ads " + outcome);
         const GameStatePtr success = std::make_shared<Marker>(), failure = std::make_shared<Marker>();
         Main().SetState(std::make_shared<PlayRewardAdsState>(success, failure, false));
-        Until([] { return Screen() != "PlayRewardAdsState"; });
+        Until("the video to end", [] { return Screen() != "PlayRewardAdsState"; });
         EXPECT_EQ(Main().State(), outcome == "reward" ? success : failure) << round;
     }
 }
 
 TEST_F(ThreadedServicesTest, ConsentSwitchesCollectionOnAndAReviewCompletes)
 {
-    Until([] { return Local().Social.Activations == 1; });
+    Until("data collection to be switched on", [] { return Local().Social.Activations == 1; });
     EXPECT_TRUE(Main().AdSupport->CanRunAnalytics());
 
     Drive("service review fail");
     RateHelper::Rate();
-    Until([] { return !Events().empty(); });
+    Until("an event", [] { return !Events().empty(); });
     EXPECT_THAT(Events(), ::testing::ElementsAre("error_n {code_n: 2220}"));
 }
 
@@ -93,7 +102,7 @@ TEST_F(ThreadedServicesTest, QuittingWhileTheStoreAnswersLosesNothing)
     Step();
 
     LaunchFreely();
-    Until([&] { return Player().GoldBarsCurrent != before; });
+    Until("the gold bought before quitting", [&] { return Player().GoldBarsCurrent != before; });
     EXPECT_EQ(Player().GoldBarsCurrent, before + 25);
 }
 

@@ -236,24 +236,27 @@ void BoardFixture::Wait(float seconds)
     Step(static_cast<int>(std::lround(seconds / FrameTime)));
 }
 
-void BoardFixture::RunUntil(const std::function<bool()>& done)
+void BoardFixture::RunUntil(const std::function<bool()>& done, std::string_view what, std::source_location caller)
 {
     for (int frame = 0; !done(); ++frame) {
         if (frame == PatienceFrames)
-            throw std::runtime_error("Gave up waiting, on this board: " + FullText());
+            throw std::runtime_error(fmt::format("Gave up waiting for {} ({}:{}), on this board: {}", what,
+                                                 caller.file_name(), caller.line(), FullText()));
         Step();
     }
 }
 
-void BoardFixture::Settle()
+void BoardFixture::Settle(std::source_location caller)
 {
     // The fingers need a frame or two of rest before they play again.
     constexpr int RestFrames = 3;
     int rest = 0;
-    RunUntil([&] {
-        rest = Context().IsAnythingInProgress() ? 0 : rest + 1;
-        return rest > RestFrames;
-    });
+    RunUntil(
+        [&] {
+            rest = Context().IsAnythingInProgress() ? 0 : rest + 1;
+            return rest > RestFrames;
+        },
+        "the board to settle", caller);
 }
 
 void BoardFixture::Swap(Point from, Point to)

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace thicket {
@@ -58,9 +60,10 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
-    // Both throw after a minute of game time.
-    void RunUntil(const std::function<bool()>& done);
-    void Settle();
+    // Both throw after a minute of game time, naming what was waited for and the line that waited.
+    void RunUntil(const std::function<bool()>& done, std::string_view what = "the condition",
+                  std::source_location caller = std::source_location::current());
+    void Settle(std::source_location caller = std::source_location::current());
 
     // Swap starts the items' swap states directly; Drag and Tap go through the touch screen. None of them settles.
     void Swap(Point from, Point to);

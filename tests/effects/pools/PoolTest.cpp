@@ -74,6 +74,8 @@ TEST_F(Pools, FillInBatchesAndAreReadyOnlyAtTheEnd)
     const auto countsByFrame = [](const auto& pool, engine::Routine filling, auto count) {
         std::vector<int> counts;
         while (filling.Step()) {
+            if (std::ssize(counts) == MaxRoutineSteps)
+                throw std::runtime_error("Gave up waiting for a pool to fill");
             EXPECT_FALSE(pool.IsReady());
             counts.push_back((pool.*count)());
         }

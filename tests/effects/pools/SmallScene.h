@@ -46,9 +46,14 @@ private:
     engine::Engine runner{ApplicationOptions::Headless().Engine};
 };
 
+// A routine that is still running after this many steps never ends.
+constexpr int MaxRoutineSteps = 10000;
+
 inline void RunToEnd(engine::Routine routine)
 {
-    while (routine.Step()) {
+    for (int step = 0; routine.Step(); ++step) {
+        if (step == MaxRoutineSteps)
+            throw std::runtime_error("Gave up waiting for a routine to end");
     }
 }
 
