@@ -6,8 +6,10 @@ find_package(glm REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+if(THICKET_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+endif()
 
 # Compiles a .proto file into the target, whose sources include it as "<name>.pb.h".
 function(thicket_compile_schema target schema)
