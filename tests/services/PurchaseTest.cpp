@@ -27,6 +27,12 @@ protected:
         });
     }
 
+    // Buys the shop's card of ten gold bars through its button, as a player would.
+    void BuyTheTenBarCard()
+    {
+        Drive("service store buy; tap MapMenu.ButtonRealMoneyShop; tap MapMenu.RealMoneyShopContents/2/Buy");
+    }
+
     static int Gold() { return Player().GoldBarsCurrent; }
     static void LeaveInStore(const std::string& productId)
     {
@@ -146,12 +152,9 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeSavedIsTakenBackAndGrantedOnceAtAStart
     Start();
     OpenMap();
     const int before = Gold();
-    const auto buyTheTenBarCard = [this] {
-        Drive("service store buy; tap MapMenu.ButtonRealMoneyShop; tap MapMenu.RealMoneyShopContents/2/Buy");
-    };
     {
         const FullDiskFor profile{"player.data"};
-        buyTheTenBarCard();
+        BuyTheTenBarCard();
         Drive("until RealMoneyShopStateError");
         EXPECT_THAT(Menu().TextRealMoneyShopError->Value(), HasSubstr("next time the game starts"));
         EXPECT_EQ(Gold(), before);
@@ -181,7 +184,7 @@ TEST_F(PurchaseTest, TheStoreTakesNoPaymentThatItCannotRecord)
     const int before = Gold();
     {
         const FullDiskFor record{"purchases.txt"};
-        Drive("service store buy; tap MapMenu.ButtonRealMoneyShop; tap MapMenu.RealMoneyShopContents/2/Buy");
+        BuyTheTenBarCard();
         Drive("until RealMoneyShopStateError; back; until MapGameState");
     }
     EXPECT_THAT(LeftInStore(), IsEmpty());
