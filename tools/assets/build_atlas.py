@@ -39,6 +39,11 @@ class Art:
         return round(self.width * percent / 100), round(self.height * percent / 100)
 
 
+def fail(step, error, remedy):
+    """Stops on an error of the system, saying in which step, on which file, and what to do about it."""
+    sys.exit(f"{step}: {error.filename}: {error.strerror or error}. {remedy}")
+
+
 def read_art(source, folder):
     try:
         root = ElementTree.parse(source).getroot()
@@ -50,12 +55,18 @@ def read_art(source, folder):
         return Art(name, source, *size, borders, root.get("data-standalone") == "true")
     except (ElementTree.ParseError, ValueError) as error:
         sys.exit(f"{source}: {error}")
+    except OSError as error:
+        fail("reading the art", error, "Let this user read that folder and its files.")
 
 
 def render(source, size, target):
     partial = target.with_suffix(f".{os.getpid()}.part")
     command = ["rsvg-convert", "--unlimited", "-w", str(size[0]), "-h", str(size[1]), "-o", partial, source]
-    if subprocess.run(command, check=False).returncode != 0:
+    try:
+        rendered = subprocess.run(command, check=False)
+    except FileNotFoundError:
+        sys.exit("rendering the art: rsvg-convert is not installed. It comes with the package librsvg2-bin.")
+    if rendered.returncode != 0:
         sys.exit(f"{source}: cannot be rendered")
     partial.replace(target)
 
@@ -118,12 +129,15 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     source, out = map(Path, sys.argv[1:])
-    (out / "cache").mkdir(parents=True, exist_ok=True)
     arts = [read_art(file, source) for file in sorted(source.rglob("*.svg"))]
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        in_use = {picture for percent in PERCENTS for picture in build(arts, percent, out, pool)}
-    for stale in set((out / "cache").glob("*.png")) - in_use:
-        stale.unlink()
+    try:
+        (out / "cache").mkdir(parents=True, exist_ok=True)
+        with ThreadPoolExecutor(os.cpu_count()) as pool:
+            in_use = {picture for percent in PERCENTS for picture in build(arts, percent, out, pool)}
+        for stale in set((out / "cache").glob("*.png")) - in_use:
+            stale.unlink()
+    except OSError as error:
+        fail("writing the atlas", error, "Let this user write to that folder, or build into another.")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ HEADROOM = 0.05  # Sox clips at 1, so mixes stay quiet until their final level i
 REVERB_TAIL_SECONDS = 3
 VORBIS_QUALITY = 10  # Coding errors differ at the two ends of a loop; at lower qualities they leave a faint tick.
 FINGERPRINTS_FILE = ".fingerprints.json"
+SEMAPHORE_DIR = "/dev/shm"
 
 CLIPPING_DB = -0.1
 SILENT_DB = -40
@@ -37,6 +38,11 @@ MAX_SEAM_KINK = 3  # Times the sharpest bend of the waveform on either side of t
 
 class BuildError(Exception):
     """A fault to report without a traceback."""
+
+
+def failed(step, error, remedy, where=None):
+    """Says which step met an error of the system, on which file, and what to do about it."""
+    return BuildError(f"{step}: {where or error.filename}: {error.strerror or error}. {remedy}")
 
 
 def amplitude(decibels):
@@ -463,24 +469,38 @@ def fingerprint(clip):
 
 
 def build(clips, out_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
     record = out_dir / FINGERPRINTS_FILE
     try:
-        built = json.loads(record.read_text())
-    except (FileNotFoundError, ValueError):
-        built = {}
-    for name in built.keys() - clips.keys():
-        (out_dir / name).unlink(missing_ok=True)
+        out_dir.mkdir(parents=True, exist_ok=True)
+        try:
+            built = json.loads(record.read_text())
+        except (FileNotFoundError, ValueError):
+            built = {}
+        for name in built.keys() - clips.keys():
+            (out_dir / name).unlink(missing_ok=True)
 
-    wanted = {name: fingerprint(clip) for name, clip in clips.items()}
-    stale = [name for name in clips if built.get(name) != wanted[name] or not (out_dir / name).exists()]
-    stale.sort(key=lambda name: isinstance(clips[name], Effect))  # Music takes longest, so it starts first.
-    record.write_text(json.dumps(wanted | dict.fromkeys(stale)))  # An interrupted build must not pass for a whole one.
-    with ProcessPoolExecutor() as pool:
+        wanted = {name: fingerprint(clip) for name, clip in clips.items()}
+        stale = [name for name in clips if built.get(name) != wanted[name] or not (out_dir / name).exists()]
+        stale.sort(key=lambda name: isinstance(clips[name], Effect))  # Music takes longest, so it starts first.
+        # An interrupted build must not pass for a whole one.
+        record.write_text(json.dumps(wanted | dict.fromkeys(stale)))
+    except OSError as error:
+        raise failed("writing the clips", error, "Let this user write to that folder, or build into another.") from None
+    with start_workers() as pool:
         for job in [pool.submit(build_clip, clips[name], out_dir / name) for name in stale]:
             job.result()
     record.write_text(json.dumps(wanted))
     print(f"sounds: {len(stale)} built, {len(clips) - len(stale)} up to date")
+
+
+def start_workers():
+    """A process for each core, to synthesise the clips side by side."""
+    try:
+        return ProcessPoolExecutor()
+    except OSError as error:
+        # The pool's locks are POSIX semaphores, which the C library keeps as files in this folder.
+        remedy = "The workers' locks are kept there: let this user write to it, or mount a tmpfs there."
+        raise failed("starting the processes that synthesise the clips", error, remedy, SEMAPHORE_DIR) from None
 
 
 # Checking built clips.
@@ -507,6 +527,9 @@ def clicks_at_seam(path):
 
 def check_clip(clip, path):
     """Prints the clip's measurements and yields its faults."""
+    if not path.exists():
+        yield "is missing: build the clips first"
+        return
     seconds, peak, rms = measure(path)
     print(f"{path.name:28} {seconds:6.2f} s   peak {peak:6.1f} dB   RMS {rms:6.1f} dB")
     if peak > CLIPPING_DB:
@@ -535,8 +558,12 @@ def main():
     parser.add_argument("--check", action="store_true", help="measure the built clips in place of building them")
     arguments = parser.parse_args()
     try:
-        (check if arguments.check else build)(read_recipes(arguments.source_dir), arguments.out_dir)
-    except (BuildError, OSError) as error:
+        try:
+            clips = read_recipes(arguments.source_dir)
+        except OSError as error:
+            raise failed("reading the recipes", error, "Let this user read that folder and its files.") from None
+        (check if arguments.check else build)(clips, arguments.out_dir)
+    except BuildError as error:
         sys.exit(str(error))
 
 
