@@ -59,6 +59,14 @@ thicket::UserModel ReadList(const fs::path& path)
     return thicket::UserModel(true);
 }
 
+// The folder also holds the game's lock, its write probe, the local services' records and what a cut-short write
+// leaves behind; of all that, only the profile list, the profile and its backup are the player's saves.
+bool IsSaveFile(const fs::path& name, const thicket::UserModel& list)
+{
+    const fs::path profile = list.SelectedDatabase.value().FileName;
+    return name == ListFileName || name == profile || name == BackupOf(profile);
+}
+
 Loaded& State()
 {
     if (loaded)
@@ -69,11 +77,11 @@ Loaded& State()
         throw std::logic_error("The data folder has not been set");
     DebugExt::Log("Files Dir: " + folder.string());
     thicket::UserModel list = ReadList(folder / ListFileName);
+    list.UpdateAfterDeserialization();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (std::error_code ignored; entry.is_regular_file(ignored))
+        if (std::error_code ignored; entry.is_regular_file(ignored) && IsSaveFile(entry.path().filename(), list))
             DebugExt::Log("Found a savegame file: " + entry.path().string());
     }
-    list.UpdateAfterDeserialization();
     return loaded.emplace(Loaded{folder, std::move(list), std::nullopt});
 }
 

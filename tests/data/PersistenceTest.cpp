@@ -1,6 +1,7 @@
 #include "data/Persistence.h"
 
 #include "common/DebugExt.h"
+#include "engine/Log.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 
@@ -308,6 +309,39 @@ TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
     Put("game.data", selecting("mine.data"));
     SaveWithGold(Gold() + 1);
     EXPECT_EQ(Stored("mine.data").Player->GoldBarsCurrent, 1);
+}
+
+TEST_F(SaveFiles, StartingListsTheSavesAndNothingElseInTheFolder)
+{
+    const auto listed = [this] {
+        std::vector<std::string> lines;
+        engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+            if (const std::string_view found = "Found a savegame file: "; line.starts_with(found))
+                lines.emplace_back(fs::path(line.substr(found.size())).lexically_relative(folder));
+        });
+        Restart();
+        Persistence::UserModel();
+        engine::Log::SetSink({});
+        std::ranges::sort(lines);
+        return lines;
+    };
+    UserModel mine(true);
+    mine.UserNames = {{"mine.data", "Me"}};
+    mine.SelectedDatabase = mine.UserNames[0];
+
+    Lay(Profile(5, 50), Profile(4, 40));
+    for (const char* other : {"lock", "write-test", "player.data.tmp", "game.data.tmp", "notes.txt"})
+        Put(other, "");
+    fs::create_directories(folder / "services");
+    Put("services/purchases.txt", "1=gold");
+    EXPECT_THAT(listed(), ElementsAre("player.data", "player.data.bak"));
+
+    Put("game.data", Serialize(UserModel(true)));
+    EXPECT_THAT(listed(), ElementsAre("game.data", "player.data", "player.data.bak"));
+
+    Put("game.data", Serialize(mine));
+    Put("mine.data.bak", Profile(4, 40));
+    EXPECT_THAT(listed(), ElementsAre("game.data", "mine.data.bak"));
 }
 
 TEST_F(SaveFiles, AnEmptyListSelectsTheDefaultProfileWithoutAnError)
