@@ -5,6 +5,8 @@
 #include "services/InAppSupport.h"
 #include "services/ServicesFixture.h"
 
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace thicket {
@@ -34,13 +36,21 @@ protected:
     }
 
     static int Gold() { return Player().GoldBarsCurrent; }
+    static std::filesystem::path StoreFolder() { return platform::Device::DataFolder() / "services"; }
     static void LeaveInStore(const std::string& productId)
     {
-        platform::RecordFile{platform::Device::DataFolder() / "services/purchases.txt"}.Set("1", productId);
+        std::filesystem::create_directories(StoreFolder());
+        platform::Files::Replace(StoreFolder() / "purchase-1", productId);
     }
-    static auto LeftInStore()
+    // The product ids of the purchases that the store still holds.
+    static std::vector<std::string> LeftInStore()
     {
-        return platform::RecordFile{platform::Device::DataFolder() / "services/purchases.txt"}.All();
+        std::vector<std::string> productIds;
+        for (const auto& entry : std::filesystem::directory_iterator(StoreFolder())) {
+            if (entry.path().filename().string().starts_with("purchase-"))
+                productIds.push_back(platform::Files::Read(entry.path()));
+        }
+        return productIds;
     }
 
     std::vector<int> results;
@@ -177,13 +187,65 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeSavedIsTakenBackAndGrantedOnceAtAStart
     EXPECT_EQ(Gold(), before + 10);
 }
 
+TEST_F(PurchaseTest, AGrantThatIsSavedIsNotRepeatedWhenTheDiskFillsBeforeTheStoreLetsGo)
+{
+    Start();
+    const int before = Gold();
+    Buy("bundle_gold_25");
+    Drive("service store buy");
+    Step(); // the store has recorded the payment, and the grant waits for the next frame
+    ASSERT_THAT(LeftInStore(), ElementsAre("bundle_gold_25"));
+
+    // Once the profile holds the grant there is no room for anything new; files can still be removed.
+    bool isFull = false;
+    platform::Files::SetFaultSource([&](platform::Files::Operation operation, const std::filesystem::path& path) {
+        using enum platform::Files::Operation;
+        const bool needsRoom = operation == Create || operation == Write || operation == Rename;
+        const int fault = isFull && needsRoom ? ENOSPC : 0;
+        isFull = isFull || (operation == Rename && path.filename() == "player.data");
+        return fault;
+    });
+    Step();
+    platform::Files::SetFaultSource({});
+    ASSERT_TRUE(isFull);
+    EXPECT_EQ(Gold(), before + 25);
+    EXPECT_THAT(results, ElementsAre(1));
+    EXPECT_THAT(LeftInStore(), IsEmpty());
+
+    Start();
+    EXPECT_EQ(Gold(), before + 25);
+}
+
+TEST_F(PurchaseTest, PurchasesLeftByTheEarlierRecordFileAreMovedOverAndGrantedOnce)
+{
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "with no room to move them" : "with room");
+        Launch();
+        const int before = Gold();
+        platform::RecordFile{StoreFolder() / "purchases.txt"}.Set("3", "bundle_gold_25");
+        platform::RecordFile{StoreFolder() / "purchases.txt"}.Set("7", "bundle_gold_10");
+        {
+            std::optional<FullDiskFor> full;
+            if (isDiskFull)
+                full.emplace("purchase-");
+            Start();
+        }
+        EXPECT_EQ(Gold(), before + 35);
+        EXPECT_THAT(LeftInStore(), IsEmpty());
+
+        Start();
+        EXPECT_EQ(Gold(), before + 35);
+        EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "purchases.txt"));
+    }
+}
+
 TEST_F(PurchaseTest, TheStoreTakesNoPaymentThatItCannotRecord)
 {
     Start();
     OpenMap();
     const int before = Gold();
     {
-        const FullDiskFor record{"purchases.txt"};
+        const FullDiskFor record{"purchase-"};
         BuyTheTenBarCard();
         Drive("until RealMoneyShopStateError; back; until MapGameState");
     }

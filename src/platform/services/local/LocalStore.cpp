@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 
 namespace platform {
 
@@ -22,11 +20,12 @@ void StoreSettings::Read(engine::Fields& fields)
     READ_FIELD(fields, DeferredSeconds);
 }
 
-LocalStore::LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings, const std::filesystem::path& file)
+LocalStore::LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings,
+                       const std::filesystem::path& folder, const std::filesystem::path& earlierFile)
     : worker(worker)
     , decisions(decisions)
     , settings(std::move(settings))
-    , unconfirmed(file)
+    , unconfirmed(folder, earlierFile)
 {
 }
 
@@ -53,13 +52,8 @@ void LocalStore::Connect(const std::vector<std::string>& consumableIds)
 
     std::vector<Product> leftOver;
     for (const auto& [transaction, productId] : unconfirmed.All()) {
-        // Numbers start again once all is confirmed, so a large one can only come from a damaged file.
-        std::uint16_t id = 0;
-        std::from_chars(transaction.data(), transaction.data() + transaction.size(), id);
-        if (std::to_string(id) != transaction)
-            continue;
-        leftOver.push_back({productId, {}, 0, id});
-        lastTransactionId = std::max<int>(lastTransactionId, id);
+        leftOver.push_back({productId, {}, 0, transaction});
+        lastTransactionId = std::max(lastTransactionId, transaction);
     }
     listener->OnInitialized(*this, this);
     for (const Product& purchase : leftOver)
@@ -100,7 +94,7 @@ void LocalStore::Settle(Product product, Outcome outcome)
     } else {
         product.TransactionId = ++lastTransactionId;
         // A payment that the store cannot keep a record of is not taken.
-        if (!unconfirmed.SetIfSaved(std::to_string(product.TransactionId), product.Id)) {
+        if (!unconfirmed.AddIfSaved(product.TransactionId, product.Id)) {
             Refuse(product, PurchaseFailureReason::Unknown, "The store could not record the payment.");
             return;
         }
@@ -132,7 +126,7 @@ bool LocalStore::IsPurchaseDeferred(const Product& product) const
 
 void LocalStore::ConfirmPendingPurchase(const Product& product)
 {
-    unconfirmed.Remove(std::to_string(product.TransactionId));
+    unconfirmed.Remove(product.TransactionId);
 }
 
 void LocalStore::Deliver(const Product& purchase)

@@ -3,7 +3,7 @@
 #include "engine/Forward.h"
 #include "platform/services/IStore.h"
 #include "platform/services/local/Decisions.h"
-#include "platform/services/local/RecordFile.h"
+#include "platform/services/local/PurchaseRecords.h"
 #include "platform/services/local/Worker.h"
 
 namespace platform {
@@ -27,7 +27,9 @@ struct StoreSettings {
 // that are left at the next start.
 class LocalStore final : public IStore, private IStoreController, private IStoreExtensions {
 public:
-    LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings, const std::filesystem::path& file);
+    // Keeps its records in `folder`; those of earlier releases were all in `earlierFile`.
+    LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings, const std::filesystem::path& folder,
+               const std::filesystem::path& earlierFile);
 
     void Initialize(IStoreListener& storeListener, std::vector<std::string> consumableIds) override;
     // Lets deferred payments come through.
@@ -53,8 +55,7 @@ private:
     Worker& worker;
     Decisions& decisions;
     const StoreSettings settings;
-    // Product ids by transaction.
-    RecordFile unconfirmed;
+    PurchaseRecords unconfirmed;
 
     // Settled before the listener hears that the store is ready.
     IStoreListener* listener = nullptr;
