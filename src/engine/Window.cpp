@@ -1,20 +1,17 @@
 #include "engine/Window.h"
 
+#include "engine/HeldErrors.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
-
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -67,47 +64,6 @@ PixelSize OpeningSize(PixelSize asked)
                               asked.Width, asked.Height));
     return fitted;
 }
-
-// Holds back what the libraries under SDL write to standard error while it looks for a display, so that a player who
-// has none reads the game's one line alone. What was held is written out unless it is dropped.
-class HeldErrors {
-public:
-    HeldErrors()
-        : file(std::tmpfile())
-    {
-        std::fflush(stderr);
-        if (file)
-            saved = dup(STDERR_FILENO);
-        if (saved >= 0)
-            dup2(fileno(file), STDERR_FILENO);
-    }
-    ~HeldErrors() { Release(); }
-    HeldErrors(const HeldErrors&) = delete;
-    HeldErrors& operator=(const HeldErrors&) = delete;
-
-    void Drop() { Restore(false); }
-    void Release() { Restore(true); }
-
-private:
-    void Restore(bool writeOut)
-    {
-        if (saved >= 0) {
-            std::fflush(stderr);
-            dup2(saved, STDERR_FILENO);
-            close(saved);
-            saved = -1;
-            std::rewind(file);
-            std::array<char, 4096> text{};
-            for (std::size_t length; writeOut && (length = std::fread(text.data(), 1, text.size(), file)) > 0;)
-                std::fwrite(text.data(), 1, length, stderr);
-        }
-        if (file)
-            std::fclose(std::exchange(file, nullptr));
-    }
-
-    std::FILE* file;
-    int saved = -1;
-};
 
 struct UploadedTexture final : Texture::Resource {
     SdlPtr<SDL_Texture> Handle;

@@ -1,10 +1,12 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/HeldErrors.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/audio/AudioSource.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -39,22 +41,26 @@ void ReportUnplayable(const AudioClip& clip)
     Log::Error(fmt::format("{}: {}", clip.File.string(), SDL_GetError()));
 }
 
-// Opens the device, or says in one line why the game is silent.
+// Opens the device, or says in one line why the game is silent. On a machine without a sound card the sound library
+// has its own say first, which is held back.
 bool OpenDevice()
 {
-    const auto beSilent = [](std::string_view why) {
-        Log::Info(fmt::format("No audio device, so the game is silent ({})", why));
+    HeldErrors held;
+    const auto beSilent = [&held](std::string_view why, bool isStarted) {
+        const std::string reason{why};
+        held.Drop();
+        if (isStarted)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Info(fmt::format("No audio device, so the game is silent ({})", reason));
         return false;
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return beSilent(SDL_GetError());
+        return beSilent(SDL_GetError(), false);
     // The dummy driver plays nowhere, so it is no device at all.
-    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view{driver} == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return beSilent("the audio driver is \"dummy\"");
-    }
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view{driver} == "dummy")
+        return beSilent("the audio driver is \"dummy\"", true);
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0)
-        return beSilent(SDL_GetError());
+        return beSilent(SDL_GetError(), true);
     return true;
 }
 
