@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 #include "screens/GameState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
@@ -16,8 +17,8 @@ namespace {
 
 using enum BoosterType;
 
-// The last row always has a move, so that the board is not renewed. (4, 0) is under ice.
-constexpr const char* Jewels = "RGBYP / YYOGB / ##### / ##### / ##### / ##### / ##### / ##### / OPOOG";
+// The last row always has two moves, so that the board is not renewed when one is made. (4, 0) is under ice.
+constexpr const char* Jewels = "RGBYP / YYOGB / ##### / ##### / ##### / ##### / ##### / ##### / OPOOGBGBB";
 
 class BoosterTargeting : public BoardFixture {
 protected:
@@ -177,6 +178,29 @@ TEST_F(BoosterTargeting, ATaughtFreeSwapOfOneColourStillEndsTheStep)
     EXPECT_FALSE(Context().IsForcedFreeSwap);
     EXPECT_EQ(Stock(FreeSwap), 2);
     ExpectCode(2210);
+}
+
+// The level is lost in the frame in which the board comes to rest after the last move, and no booster is taken
+// while it moves: so a free swap is never made with no move left, to be refused when it arrives.
+TEST_F(BoosterTargeting, NoFreeSwapCanBeAimedOnceTheLastMoveIsMade)
+{
+    StartWith(FreeSwap, 2);
+    Game().SwapLimit = 1;
+    const engine::SceneObject& button = *Button(FreeSwap).Root;
+    const engine::Vec2 point = engine::EventSystem::ScreenPoint(button, button.LocalRect().Center()).value();
+    hand.Swap({0, 8}, {1, 8});
+    // A tap on the booster in every frame, the one in which the board comes to rest included.
+    RunUntil(
+        [&] {
+            if (Screen() != "PlayingState")
+                return true;
+            engine::Input::Current().Press(BoardHand::FingerId, point);
+            engine::Input::Current().Release(BoardHand::FingerId, point);
+            return false;
+        },
+        "the play screen to be left");
+    EXPECT_EQ(Screen(), "LoseGameState");
+    EXPECT_EQ(Stock(FreeSwap), 2);
 }
 
 TEST_F(BoosterTargeting, ATaughtHammerStrikesTheScriptsCellWhereverThePlayerTaps)
