@@ -52,7 +52,8 @@ public:
     int SwapCount;
     int FieldCount;
     const thicket::GameStyleModel& GameStyleModel;
-    bool IsForcedFreeSwap = false; // the next swap is the free-swap booster's
+    bool IsForcedFreeSwap = false;     // the next swap is the free-swap booster's
+    bool IsForcedFreeSwapUsed = false; // the booster has been used on the swap under way, which ends it either way
 
     GameContext(std::shared_ptr<InputController> inputController, thicket::GameStyle gameStyle,
                 const GameLevelModel& levelModel, int levelIndex);

@@ -74,6 +74,31 @@ TEST_F(ItemSwap, AFreeSwapStaysWithoutAMatchAndOutlastsARefusal)
     EXPECT_FALSE(Context().IsForcedFreeSwap);
 }
 
+TEST_F(ItemSwap, ARefusalEndsAFreeSwapWhoseBoosterWasUsedOnIt)
+{
+    const struct {
+        const char* Name;
+        TestLevel Level;
+        Point From;
+        Point To;
+    } cases[] = {
+        {"two items", {.Items = "RRGY / GYRP"}, {2, 1}, {2, 0}},
+        {"into an empty cell", {.Items = "###### / RR.R.G", .Yaml = NoRefills}, {3, 1}, {2, 1}},
+    };
+    for (const auto& [name, level, from, to] : cases) {
+        SCOPED_TRACE(name);
+        Start(level);
+        const std::string before = Text();
+        Context().IsForcedFreeSwap = Context().IsForcedFreeSwapUsed = true;
+        Grid().ItemSwapLocked = true;
+        Swap(from, to);
+        Settle();
+        EXPECT_EQ(Text(), before);
+        EXPECT_FALSE(Context().IsForcedFreeSwap);
+        EXPECT_FALSE(Context().IsForcedFreeSwapUsed);
+    }
+}
+
 TEST_F(ItemSwap, AnItemMovesIntoAnEmptyCellOnlyToMakeAMatch)
 {
     Start({.Items = "###### / RR.R.G", .Yaml = NoRefills});

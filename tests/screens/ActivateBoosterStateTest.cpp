@@ -11,6 +11,8 @@
 #include "support/BoardFixture.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace thicket {
 namespace {
@@ -29,7 +31,9 @@ protected:
         ASSERT_TRUE(hand.Settle());
     }
 
-    void StartLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0})
+    // The lesson's first step teaches the booster; the steps after it are given.
+    void StartLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0},
+                     std::vector<TutorialStep> after = {})
     {
         TutorialDescriptor tutorial;
         tutorial.Booster = type;
@@ -37,6 +41,7 @@ protected:
                                   .LimitMovement = true,
                                   .AllowMoveFrom = from,
                                   .AllowMoveTo = to});
+        std::ranges::move(after, std::back_inserter(tutorial.Steps));
         StartWith(type, 2, tutorial);
         Press(Button(type).PairButton->Object());
         ASSERT_EQ(Screen(), "ActivateBoosterState");
@@ -141,6 +146,7 @@ TEST_F(BoosterTargeting, AFreeSwapByTwoTapsCostsTheBoosterAndNoMove)
     EXPECT_EQ(TextAt({0, 0}), "G");
     EXPECT_EQ(Stock(FreeSwap), 1);
     EXPECT_EQ(Game().SwapLimit, 50);
+    EXPECT_FALSE(Context().IsForcedFreeSwap || Context().IsForcedFreeSwapUsed);
 }
 
 TEST_F(BoosterTargeting, TheStockNeverGoesBelowZero)
@@ -178,6 +184,38 @@ TEST_F(BoosterTargeting, ATaughtFreeSwapOfOneColourStillEndsTheStep)
     EXPECT_FALSE(Context().IsForcedFreeSwap);
     EXPECT_EQ(Stock(FreeSwap), 2);
     ExpectCode(2210);
+}
+
+// The lesson moves on as soon as the free swap is made, so the swap arrives under the next step, which allows
+// another move and refuses it. The booster has been used on it all the same, and the next swap is an ordinary one.
+TEST_F(BoosterTargeting, AFreeSwapRefusedOnArrivalLeavesTheNextSwapOrdinary)
+{
+    const struct {
+        const char* Name;
+        TutorialMove From;
+        TutorialMove To;
+        bool IsMatch;
+    } cases[] = {
+        {"a match costs its move", {0, 8}, {1, 8}, true},
+        {"a swap without a match goes back", {2, 0}, {3, 0}, false},
+    };
+    for (const auto& [name, from, to, isMatch] : cases) {
+        SCOPED_TRACE(name);
+        StartLesson(FreeSwap, {0, 0}, {1, 0},
+                    {{.Action = TutorialActionType::NextStepOnSwap,
+                      .LimitMovement = true,
+                      .AllowMoveFrom = from,
+                      .AllowMoveTo = to}});
+        Play({0, 0}, {1, 0});
+        EXPECT_FALSE(Context().IsForcedFreeSwap);
+
+        const std::string before = Text();
+        Play({from.X, from.Y}, {to.X, to.Y});
+        EXPECT_EQ(Game().SwapLimit, isMatch ? 49 : 50);
+        if (!isMatch)
+            EXPECT_EQ(Text(), before);
+        EXPECT_EQ(Stock(FreeSwap), 2);
+    }
 }
 
 // The level is lost in the frame in which the board comes to rest after the last move, and no booster is taken

@@ -47,6 +47,16 @@ bool IsRefused(const GameContext& context, Point from, Point to)
         || !context.TutorialContext.IsTutorialSwapAllowed(from.X, from.Y, to.X, to.Y);
 }
 
+// The free swap ends with the swap that it was used for. A refused swap leaves it pending while the booster is still
+// being aimed, so that the player may try again; once the booster has been used on the swap, nothing is left to aim.
+void EndFreeSwap(GameContext& context, bool isRefused)
+{
+    if (isRefused && !context.IsForcedFreeSwapUsed)
+        return;
+    context.IsForcedFreeSwap = false;
+    context.IsForcedFreeSwapUsed = false;
+}
+
 void AddMoves(GameContext& context, int moves)
 {
     if (context.IsSwapLimited && !context.IsForcedFreeSwap)
@@ -143,8 +153,10 @@ void ItemSwapState::CompleteSwap(ItemController& dragged, ItemController& partne
     const Point from = dragged.Point();
     const Point to = partner.Point();
     BlockDynamicProps(context.Grid, from, to);
-    if (IsRefused(context, from, to))
-        return SendBack(dragged, partner);
+    if (IsRefused(context, from, to)) {
+        SendBack(dragged, partner);
+        return EndFreeSwap(context, true);
+    }
 
     Exchange(context.Grid, from, to, true);
     AddMoves(context, -1);
@@ -174,7 +186,7 @@ void ItemSwapState::CompleteSwap(ItemController& dragged, ItemController& partne
         AddMoves(context, 1);
         SendBack(dragged, partner);
     }
-    context.IsForcedFreeSwap = false;
+    EndFreeSwap(context, false);
 }
 
 void NullItemSwapState::BeginSwap(ItemController& item, Point target)
@@ -210,7 +222,7 @@ void NullItemSwapState::CompleteSwap()
     BlockDynamicProps(context.Grid, originalPosition, swapTarget);
     if (IsRefused(context, originalPosition, swapTarget)) {
         controller.Enter<ItemSwapReturnState>(true, NullSwapReturnDelay);
-        return;
+        return EndFreeSwap(context, true);
     }
 
     Exchange(context.Grid, originalPosition, swapTarget, true);
@@ -228,7 +240,7 @@ void NullItemSwapState::CompleteSwap()
         AddMoves(context, 1);
         controller.Enter<ItemSwapReturnState>(true, NullSwapReturnDelay);
     }
-    context.IsForcedFreeSwap = false;
+    EndFreeSwap(context, false);
 }
 
 ItemSwapReturnState::ItemSwapReturnState(ItemController& controller, bool isOriginal, float delay)

@@ -213,6 +213,7 @@ bool ActivateBoosterState::IsTaughtSwap(Point source, Point target) const
 void ActivateBoosterState::SpendFreeSwap()
 {
     checkIsForcedFreeSwapInDestroy = false;
+    context->IsForcedFreeSwapUsed = true;
     BoosterTools::Spend(*context, BoosterType::FreeSwap);
 }
 
