@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Clock.h"
 #include "screens/MenuFixture.h"
+#include "screens/map/MapFloatingRewardAdsState.h"
 #include "screens/map/MapGameState.h"
 #include "screens/map/RoadModel.h"
 #include "screens/map/WaitForLivesState.h"
@@ -282,6 +283,8 @@ TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
         const char* Screen;
         std::function<void()> Open;
         std::function<std::string()> Display;
+        int Lives = 1;
+        const char* After = Screen; // the screen once the life has come
     } screens[] = {
         {"MapGameState", [] {}, topPanel},
         {"LevelBriefingState", [this] { TapLevel(3); }, topPanel},
@@ -289,11 +292,29 @@ TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
         {"AvatarMenuState", [this] { Drive("tap MapMenu.ButtonOpenAvatarSelection"); }, topPanel},
         {"GoldBarShopState", [this] { Drive("tap MapMenu.ButtonLivesTop; until GoldBarShopState"); },
          [] { return Map().TextGoldBarShopLives->Value() + " " + Map().TextGoldBarShopLifeTimer->Value(); }},
+        {"MapFloatingRewardAdsState",
+         [this] {
+             MenuScreens::Show<MapFloatingRewardAdsState>(5, false);
+             Drive("wait 0.1");
+         },
+         topPanel},
+        // Without a life it counts down on its own panel, and gives way to the briefing.
+        {"WaitForLivesState",
+         [this] {
+             MenuScreens::Show<WaitForLivesState>(3, true, 5, false, 0.0f);
+             Drive("wait 0.1");
+         },
+         [=] {
+             return Screen() == "WaitForLivesState"
+                 ? Map().TextWaitLivesCount->Value() + " " + Map().TextWaitLivesTimer->Value()
+                 : topPanel();
+         },
+         0, "LevelBriefingState"},
     };
-    for (const auto& [screen, open, display] : screens) {
+    for (const auto& [screen, open, display, lives, after] : screens) {
         OpenMap(5);
         LoseAllLives();
-        Player().Lives = 1;
+        Player().Lives = lives;
         open();
         ASSERT_EQ(Screen(), screen);
 
@@ -302,7 +323,9 @@ TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
         Drive(fmt::format("clock {}; wait 0.01", (due - UtcNow()).TotalSeconds() - 1.5));
         while (UtcNow() < due.AddSeconds(1)) {
             const double left = (due - UtcNow()).TotalSeconds();
-            const char* expected = left > 1 ? "1 00:01" : left > 0 ? "1 00:00" : "2 14:59";
+            const std::string expected = left > 1 ? fmt::format("{} 00:01", lives)
+                : left > 0                        ? fmt::format("{} 00:00", lives)
+                                                  : fmt::format("{} 14:59", lives + 1);
             if (display() != expected) {
                 ADD_FAILURE() << screen << " reads " << display() << " instead of " << expected << ", " << left
                               << " s before the life";
@@ -310,6 +333,7 @@ TEST_F(MapTest, EveryCountdownBringsTheNextLifeOnItsSecondAndNeverStalls)
             }
             Drive("wait 0.01");
         }
+        EXPECT_EQ(Screen(), after);
     }
 }
 
