@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace thicket {
 namespace {
@@ -91,7 +92,15 @@ TEST_F(DataFolder, HoldsOneGameForAsLongAsItRuns)
     const auto before = Contents();
     {
         const Application first{On(folder)};
+        // The second game touches nothing but the lock, not even with a file that it would remove again.
+        std::vector<fs::path> touched;
+        Files::SetFaultSource([&](Files::Operation, const fs::path& path) {
+            touched.push_back(path.filename());
+            return 0;
+        });
         EXPECT_EQ(Refusal(folder), "the game is already running on the data folder " + folder.string());
+        Files::SetFaultSource({});
+        EXPECT_THAT(touched, testing::ElementsAre("lock"));
         EXPECT_EQ(LockInAnotherProcess(false), 1);
         EXPECT_EQ(Contents(), before);
     }
