@@ -189,6 +189,8 @@ TEST_F(LevelFileTest, ABadFileIsRefusedWithItsLineAndReason)
                     ThrowsMessage<engine::AssetError>(
                         AllOf(StartsWith(fmt::format("007.yaml:{}:", test.Line)), HasSubstr(test.Reason))));
     }
+    // No moves means no limit: the catalogue logs it as a slip, but the file is sound.
+    EXPECT_EQ(Read("Id: A\nNumber: 1\nMoves: 0\nStars: [1, 2, 3]\nObjectives: []\n" + Board).SwapLimit, 0);
 }
 
 TEST_F(LevelFileTest, OnlyHolesAndFlowersBreakAPortalRing)

@@ -67,6 +67,17 @@ TEST_F(PlayScreen, DefeatWaitsForTheBoard)
     EXPECT_GE(Collected('R'), 3);
 }
 
+TEST_F(PlayScreen, ALevelOfNoMovesHasNoLimit)
+{
+    Start(Level("Moves: 0"));
+    Drag(MatchFrom, MatchTo);
+    Settle();
+    Wait(1);
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_GE(Collected('R'), 3) << "the swap was played";
+    EXPECT_EQ(Game().SwapLimit, 0);
+}
+
 TEST_F(PlayScreen, StarsStandAlongTheScoreBarAndLightUp)
 {
     Start(Level("Stars: [1000, 2000, 3000, 5000]"));
