@@ -101,8 +101,6 @@ std::vector<platform::Product> InAppSupport::Products() const
 void InAppSupport::Start()
 {
     mainThreadId = std::this_thread::get_id();
-    // The catalogue reads the texts when it is first used, which only the main thread may do.
-    RealMoneyShopState::MapBundle();
     Services().Core->Initialize(Environment, std::bind_front(&InAppSupport::OnCoreInitialized, this));
 }
 

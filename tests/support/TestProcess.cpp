@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "screens/shop/RealMoneyShopState.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,7 @@ public:
         ButterflyController::ResetPropTypeOrderGroup();
         ButterflyController::ResetOrbits();
         HypercolorProjectileController::ResetLineActivation();
+        RealMoneyShopState::ForgetStorePrices();
         uncaughtAtStart = engine::Log::UncaughtCount();
     }
 

@@ -24,8 +24,7 @@ RealMoneyShopBundle::RealMoneyShopBundle(std::string externalId, double defaultP
     : ImpliedDiscount(impliedDiscount)
     , ExternalId(std::move(externalId))
     , Items(std::move(items))
-    , defaultPrice(defaultPrice)
-    , price(Localization::Format("Price Format", defaultPrice))
+    , cataloguePrice(defaultPrice)
 {
 }
 
@@ -35,10 +34,14 @@ RealMoneyShopBundle::RealMoneyShopBundle(std::string externalId, double defaultP
 {
 }
 
+std::string RealMoneyShopBundle::Price() const
+{
+    return store ? store->Text : Localization::Format("Price Format", cataloguePrice);
+}
+
 void RealMoneyShopBundle::UpdatePrice(double storePrice, std::string localizedPrice)
 {
-    defaultPrice = storePrice;
-    price = std::move(localizedPrice);
+    store = StorePrice{storePrice, std::move(localizedPrice)};
 }
 
 const GenericShopItem* RealMoneyShopBundle::Find(BoosterType type) const
@@ -70,6 +73,12 @@ RealMoneyShopBundle& RealMoneyShopState::BundlePig()
 {
     static RealMoneyShopBundle pig{"bundle_open_pig", 1.99, {GenericShopItem{BoosterType::Pig, 0}}};
     return pig;
+}
+
+void RealMoneyShopState::ForgetStorePrices()
+{
+    for (const auto& [id, bundle] : MapBundle())
+        bundle->ForgetStorePrice();
 }
 
 const OrderedMap<std::string, RealMoneyShopBundle*>& RealMoneyShopState::MapBundle()

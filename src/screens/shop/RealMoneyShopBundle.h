@@ -2,6 +2,7 @@
 
 #include "services/GenericShopItem.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ public:
     RealMoneyShopBundle(std::string externalId, double defaultPrice, std::vector<GenericShopItem> items);
 
     // Both are the catalogue's until the store has named its own.
-    double DefaultPrice() const { return defaultPrice; }
-    const std::string& Price() const { return price; }
+    double DefaultPrice() const { return store ? store->Price : cataloguePrice; }
+    std::string Price() const;
     void UpdatePrice(double storePrice, std::string localizedPrice);
+    void ForgetStorePrice() { store.reset(); }
 
     // Null when it has no line of that type.
     const GenericShopItem* Find(BoosterType type) const;
@@ -27,8 +29,13 @@ public:
     std::vector<GenericShopItem> Items;
 
 private:
-    double defaultPrice;
-    std::string price;
+    struct StorePrice {
+        double Price;
+        std::string Text;
+    };
+
+    double cataloguePrice;
+    std::optional<StorePrice> store;
 };
 
 } // namespace thicket

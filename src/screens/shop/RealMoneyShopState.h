@@ -23,6 +23,8 @@ public:
     static std::span<RealMoneyShopBundle> Bundles();
     static RealMoneyShopBundle& BundlePig();
     static const OrderedMap<std::string, RealMoneyShopBundle*>& MapBundle();
+    // Every price back to the catalogue's, as before the store named its own.
+    static void ForgetStorePrices();
 
     // What to tell the player about a failure; empty when there is nothing useful to say.
     static std::string GetReason(platform::PurchaseFailureReason reason);
