@@ -147,6 +147,9 @@ void Engine::Run()
             // Nobody sees a minimised window, so it is drawn again only once it is shown.
             if (!window || window->IsVisible())
                 Draw();
+        } else if (window->IsVisible() && window->NeedsRedraw()) {
+            // A window resized or uncovered behind others shows its game's picture again, though the game waits.
+            Draw();
         }
         previous = now;
 

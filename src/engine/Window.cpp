@@ -3,6 +3,7 @@
 #include "engine/HeldErrors.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/WindowBackground.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -112,6 +113,8 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
         Fail("The window cannot be drawn into");
+    // After the renderer, which may have opened the window again in a kind that it can draw into.
+    PaintBackgroundBlack(window.get());
     isAccelerated = SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
     SetResolution(size.Width, size.Height, fullscreen);
 }
@@ -202,6 +205,8 @@ void Window::Handle(const SDL_Event& event, Input& input)
             input.CancelAll();
         else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FitPicture();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            needsRedraw = true;
         break;
     default: break;
     }
@@ -233,11 +238,15 @@ void Window::HandleFinger(const SDL_TouchFingerEvent& event, Input& input)
 
 void Window::Present(const DrawList& list)
 {
+    // The window may have changed size since the frame began; learnt now, the renderer still scales this frame to fill
+    // it, where otherwise the frame would go out at the old size, unscaled in the corner. The events wait in the queue.
+    SDL_PumpEvents();
     if (isAccelerated)
         Render(list, nullptr);
     else
         ShowSoftwareFrame(list);
     SDL_RenderPresent(renderer.get());
+    needsRedraw = false;
 }
 
 Bitmap Window::Capture(const DrawList& list)

@@ -26,6 +26,9 @@ public:
     bool HasFocus() const;
     // False while the window is minimised or hidden.
     bool IsVisible() const;
+    // True from the moment the window has changed size or been uncovered until it is next drawn: what it shows then
+    // is not the game's picture, even while the game waits.
+    bool NeedsRedraw() const { return needsRedraw; }
 
     // False once the player has closed the window.
     bool PumpEvents(Input& input);
@@ -62,6 +65,7 @@ private:
     // The size that the picture was asked for; it keeps this shape as the window changes size.
     PixelSize shape;
     bool isAccelerated = false;
+    bool needsRedraw = true;
 };
 
 } // namespace engine
