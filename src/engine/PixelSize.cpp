@@ -21,4 +21,11 @@ PixelSize ShrunkToFit(PixelSize size, PixelSize room)
     return size.Width <= room.Width && size.Height <= room.Height ? size : FitShape(size, room);
 }
 
+PixelSize FramedToFit(PixelSize size, PixelSize usable, FrameBorders borders)
+{
+    const PixelSize room{std::max(1, usable.Width - borders.Left - borders.Right),
+                         std::max(1, usable.Height - borders.Top - borders.Bottom)};
+    return ShrunkToFit(size, room);
+}
+
 } // namespace engine

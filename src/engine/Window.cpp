@@ -36,34 +36,30 @@ SDL_BlendMode PremultipliedBlend()
 }
 
 constexpr PixelSize UsualSize{540, 960};
+// Until the window manager has framed the window, the room for its title bar is a guess.
+constexpr FrameBorders GuessedBorders{.Top = 48};
 
-// What the display leaves for a window: the part that no panel covers, less the title bar.
-std::optional<PixelSize> RoomForWindow()
+// The part of the display that no panel covers.
+std::optional<SDL_Rect> UsableBounds()
 {
-    constexpr int TitleBarHeight = 48;
-    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > TitleBarHeight && usable.w > 0)
-        return PixelSize{usable.w, usable.h - TitleBarHeight};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        return usable;
     return std::nullopt;
 }
 
-// The usual portrait window, smaller on a low display; the tallest picture of that shape in full screen.
-PixelSize DefaultSize(bool fullscreen)
+// The size asked for, or the largest of its shape whose frame the display has room for.
+PixelSize FramedSize(PixelSize asked, FrameBorders borders)
 {
-    if (SDL_Rect display{}; fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
-        return {display.h * UsualSize.Width / UsualSize.Height, display.h};
-    const std::optional<PixelSize> room = RoomForWindow();
-    return room ? ShrunkToFit(UsualSize, *room) : UsualSize;
+    const std::optional<SDL_Rect> usable = UsableBounds();
+    return usable ? FramedToFit(asked, {usable->w, usable->h}, borders) : asked;
 }
 
-// The size asked for, or the largest of its shape that the display has room for.
-PixelSize OpeningSize(PixelSize asked)
+// The tallest picture of the usual shape in full screen.
+PixelSize FullScreenSize()
 {
-    const std::optional<PixelSize> room = RoomForWindow();
-    const PixelSize fitted = room ? ShrunkToFit(asked, *room) : asked;
-    if (fitted != asked)
-        Log::Info(fmt::format("The window is {} x {}, as {} x {} does not fit the display", fitted.Width, fitted.Height,
-                              asked.Width, asked.Height));
-    return fitted;
+    if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0)
+        return {display.h * UsualSize.Width / UsualSize.Height, display.h};
+    return UsualSize;
 }
 
 struct UploadedTexture final : Texture::Resource {
@@ -102,10 +98,10 @@ Window::Session::~Session()
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
 {
+    // Without a size the window is the usual portrait one, smaller on a low display.
     const bool isGiven = width > 0 && height > 0;
-    const PixelSize size = !isGiven ? DefaultSize(fullscreen)
-        : fullscreen                ? PixelSize{width, height}
-                                    : OpeningSize({width, height});
+    const PixelSize asked = isGiven ? PixelSize{width, height} : UsualSize;
+    PixelSize size = !fullscreen ? FramedSize(asked, GuessedBorders) : isGiven ? asked : FullScreenSize();
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                   size.Height, SDL_WINDOW_RESIZABLE));
     if (!window)
@@ -116,7 +112,29 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     // After the renderer, which may have opened the window again in a kind that it can draw into.
     PaintBackgroundBlack(window.get());
     isAccelerated = SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
+    if (!fullscreen)
+        size = FitFrame(asked, size);
+    if (isGiven && !fullscreen && size != asked)
+        Log::Info(fmt::format("The window is {} x {}, as {} x {} does not fit the display", size.Width, size.Height,
+                              asked.Width, asked.Height));
     SetResolution(size.Width, size.Height, fullscreen);
+}
+
+PixelSize Window::FitFrame(PixelSize asked, PixelSize opened)
+{
+    const std::optional<SDL_Rect> usable = UsableBounds();
+    const std::optional<FrameBorders> borders = WaitForBorders();
+    if (!usable || !borders)
+        return opened;
+    const PixelSize fitted = FramedToFit(asked, {usable->w, usable->h}, *borders);
+    if (fitted == asked && opened == asked)
+        return opened;
+    // Centred on the usable area, frame and all; SDL places the window by its inside.
+    SDL_SetWindowSize(window.get(), fitted.Width, fitted.Height);
+    SDL_SetWindowPosition(window.get(),
+                          usable->x + borders->Left + (usable->w - borders->Left - borders->Right - fitted.Width) / 2,
+                          usable->y + borders->Top + (usable->h - borders->Top - borders->Bottom - fitted.Height) / 2);
+    return fitted;
 }
 
 Window::~Window() = default;
@@ -143,6 +161,24 @@ void Window::FitPicture()
     softwareFrame.reset();
     // From here on SDL letterboxes the picture and maps the mouse and the fingers into it.
     SDL_RenderSetLogicalSize(renderer.get(), pictureWidth, pictureHeight);
+}
+
+std::optional<FrameBorders> Window::WaitForBorders()
+{
+    // SDL learns the borders from the window manager's answer among the window's first events. With no window manager
+    // (or one that draws no frame) they stay nothing, and the guess stands.
+    constexpr int Tries = 10;
+    constexpr Uint32 PauseMs = 10;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        SDL_PumpEvents();
+        FrameBorders borders;
+        if (SDL_GetWindowBordersSize(window.get(), &borders.Top, &borders.Left, &borders.Bottom, &borders.Right) != 0)
+            return std::nullopt;
+        if (borders != FrameBorders{})
+            return borders;
+        SDL_Delay(PauseMs);
+    }
+    return std::nullopt;
 }
 
 void Window::SetIcon(const Bitmap& icon)

@@ -4,6 +4,7 @@
 #include "engine/Sdl.h"
 #include "engine/render/DrawList.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ private:
     void Handle(const SDL_Event& event, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, Input& input);
     Vec2 ScreenPoint(int x, int y) const { return {x, pictureHeight - y}; }
+    // The size asked for, or the largest of its shape whose frame, with the borders that the window manager gave it,
+    // fits the display; the window is moved there if it changes.
+    PixelSize FitFrame(PixelSize asked, PixelSize opened);
+    // The frame's borders, once the window manager has framed the window; none if it does not in a short while.
+    std::optional<FrameBorders> WaitForBorders();
     // Draws the picture at the window's own pixels: the largest of its shape that fits them.
     void FitPicture();
 

@@ -62,5 +62,30 @@ TEST(PixelSize, ShrinksOnlyASizeThatDoesNotFit)
     EXPECT_EQ(ShrunkToFit({540, 960}, {1280, 652}), (PixelSize{366, 652}));
 }
 
+TEST(PixelSize, FitsTheWholeFrameOnTheDisplay)
+{
+    constexpr FrameBorders TitleAndEdges{.Top = 24, .Left = 1, .Bottom = 1, .Right = 1};
+    struct Case {
+        PixelSize Size, Usable;
+        FrameBorders Borders;
+        PixelSize Fitted;
+    };
+    for (const auto& [size, usable, borders, fitted] : {
+             // A tall window and a wide one on a 1280 x 1024 display, with a title bar and thin edges.
+             Case{{1080, 2400}, {1280, 1024}, TitleAndEdges, {449, 999}},
+             Case{{2400, 1080}, {1280, 1024}, TitleAndEdges, {1278, 575}},
+             // Room to spare, or just enough, leaves the size alone.
+             Case{{540, 960}, {1280, 1024}, TitleAndEdges, {540, 960}},
+             Case{{540, 999}, {1280, 1024}, TitleAndEdges, {540, 999}},
+             Case{{540, 1000}, {1280, 1024}, TitleAndEdges, {539, 999}},
+             // Without a frame the window may fill the display; a panel's strip is already off the usable bounds.
+             Case{{1080, 2400}, {1400, 1100}, {}, {495, 1100}},
+             Case{{1080, 2400}, {1280, 984}, {.Top = 30, .Left = 4, .Bottom = 4, .Right = 4}, {427, 950}},
+             // Borders wider than the display still leave a window.
+             Case{{540, 960}, {100, 100}, {.Top = 200, .Left = 60, .Bottom = 0, .Right = 60}, {1, 1}},
+         })
+        EXPECT_EQ(FramedToFit(size, usable, borders), fitted) << size << " in " << usable;
+}
+
 } // namespace
 } // namespace engine
