@@ -38,6 +38,8 @@ SDL_BlendMode PremultipliedBlend()
 constexpr PixelSize UsualSize{540, 960};
 // Until the window manager has framed the window, the room for its title bar is a guess.
 constexpr FrameBorders GuessedBorders{.Top = 48};
+// Frames are seldom wider than this: a window that fits inside it need not wait for the window manager to say.
+constexpr FrameBorders WidestBorders{.Top = 64, .Left = 32, .Bottom = 32, .Right = 32};
 
 // The part of the display that no panel covers.
 std::optional<SDL_Rect> UsableBounds()
@@ -123,8 +125,10 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
 PixelSize Window::FitFrame(PixelSize asked, PixelSize opened)
 {
     const std::optional<SDL_Rect> usable = UsableBounds();
+    if (!usable || (opened == asked && FramedToFit(asked, {usable->w, usable->h}, WidestBorders) == asked))
+        return opened;
     const std::optional<FrameBorders> borders = WaitForBorders();
-    if (!usable || !borders)
+    if (!borders)
         return opened;
     const PixelSize fitted = FramedToFit(asked, {usable->w, usable->h}, *borders);
     if (fitted == asked && opened == asked)
