@@ -152,8 +152,12 @@ def main():
     for old in folder.iterdir():
         old.unlink()
 
-    print(f"{len(names)} unit tests of {args.build} in {len(shares)} processes, shuffled from seed {args.seed}; "
-          f"about {max(load for load, _ in shares):.0f} s each by earlier runs; a test may take {limit} s", flush=True)
+    if known or other:
+        plan = f"about {max(load for load, _ in shares):.0f} s each by earlier runs"
+    else:
+        plan = "as many tests to each, since no run has timed them yet"
+    print(f"{len(names)} unit tests of {args.build} in {len(shares)} processes, shuffled from seed {args.seed}; {plan}; "
+          f"a test may take {limit} s", flush=True)
     began = time.monotonic()
     running = [Process(i, len(shares), binary, tests, args.seed, folder) for i, (_, tests) in enumerate(shares)]
 
@@ -169,7 +173,7 @@ def main():
             done = sum(len(p.times) for p in running)
             failed = sum(len(p.failed) for p in running)
             left = sum(p.proc.poll() is None for p in running)
-            print(f"    {done} of {len(names)} unit tests done, {failed} failed, {left} processes still running "
+            print(f"    {done} of {len(names)} unit tests done, {failed} failed, {left} of {len(running)} processes still running "
                   f"({beat - began:.0f} s)", flush=True)
     for p in running:
         p.reader.join()
@@ -185,10 +189,8 @@ def main():
         trouble = None
         if p.timed_out:
             trouble = f"stopped: {p.current} ran longer than {limit} s"
-        elif p.proc.returncode != 0 and not p.failed:
-            trouble = f"ended with status {p.proc.returncode}"
-        if unrun and not trouble:
-            trouble = f"ended with status {p.proc.returncode}"
+        elif unrun or (p.proc.returncode != 0 and not p.failed):
+            trouble = f"ended with status {p.proc.returncode}" + (f" in {p.current}" if p.current else "")
         if trouble:
             if not unrun:
                 failed += 1  # the process itself, when all its tests had passed
