@@ -2,13 +2,20 @@
 """Runs a build's unit tests once, shuffled, in a few processes side by side, each with a share of about equal time.
 
     tools/run-unit-tests.py BUILD [--filter PATTERN] [--processes N] [--seed N] [--weights-from OTHER_BUILD]
+                            [--binary PROGRAM] [--timeout SECONDS]
 
 Every process shuffles its tests from the same seed, which is printed, and so do the commands that repeat a failed
 process. The time that each test took is kept in BUILD/unit-test-times.json and shares out the next run; a test that
-it does not know yet weighs what it weighs in OTHER_BUILD's record, or the typical test's time. A test that runs
-longer than the build's unit-test time-out stops its process. A line tells how far the run is every 20 s; each
-process's whole output is kept in BUILD/unit-tests/. The last line is "N passed, N failed"; the exit status is 1 when
-a test failed or a process ended badly.
+it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower BUILD's tests may run than
+OTHER_BUILD's, or else the typical test's time.
+
+No wait is unbounded. A process is stopped, and counted failed, when one of its tests runs longer than the time-out
+(the build's unit-test time-out unless --timeout gives another), when it prints nothing for that long, or when it
+outlives its share (what its tests took, and what those still to come should take) by more than that. Once a process
+has ended, a process that it left behind and that holds its output open is stopped too. A test that never ran, or did
+not finish, is counted failed; a disabled test is counted skipped. A line tells how far the run is every 20 s; each
+process's whole output is kept in BUILD/unit-tests/. The last line is "N passed, N failed, N skipped"; the exit status
+is 1 when a test failed or a process ended badly or was stopped.
 """
 
 import argparse
@@ -28,14 +35,37 @@ from pathlib import Path
 HEARTBEAT = 20
 STARTED = re.compile(r"\[ RUN      \] (\S+)$")
 ENDED = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)(?:, where .*)? \((\d+) ms\)$")
-# A filter longer than the system takes as one argument or variable is cut into several runs of the same process.
+# gtest's output is read line by line, so what a maintainer's GTEST_* variables would change in it is fixed here.
+PINNED_OUTPUT = ["--gtest_brief=0", "--gtest_print_time=1", "--gtest_color=no", "--gtest_repeat=1",
+                 "--gtest_fail_fast=0"]
+# gtest runs a test only when neither its suite's name nor its own matches this.
+DISABLED = re.compile(r"(?:^|/)DISABLED_")
+# A filter longer than this is more than the system takes as one variable: the tests are then shared out among more
+# processes, until each one's filter fits.
 MOST_FILTER = 100_000
+# How long a process's output may stay open after the process has ended, and how long the reading of it may take once
+# its group has been stopped.
+MOST_HELD = 5
 
 
-def listed_tests(binary, pattern):
+class ListingFailed(Exception):
+    pass
+
+
+def listed_tests(binary, pattern, limit):
     """The names that gtest gives the tests that PATTERN selects, in its order."""
-    out = subprocess.run([binary, "--gtest_list_tests", f"--gtest_filter={pattern}"], check=True, text=True,
-                         capture_output=True, timeout=120).stdout
+    try:
+        lister = subprocess.Popen([str(binary), "--gtest_list_tests", f"--gtest_filter={pattern}"], text=True,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+    except OSError as error:
+        raise ListingFailed(str(error)) from error
+    try:
+        out, err = lister.communicate(timeout=limit)
+    except subprocess.TimeoutExpired as error:
+        stop_group(lister)
+        raise ListingFailed(f"it was still listing them after {limit:g} s") from error
+    if lister.returncode != 0:
+        raise ListingFailed(f"it ended with status {lister.returncode}:\n{err.strip()}")
     names, suite = [], None
     for line in out.splitlines():
         if not line.strip():
@@ -47,6 +77,11 @@ def listed_tests(binary, pattern):
     return names
 
 
+def is_disabled(name):
+    suite, _, test = name.partition(".")
+    return bool(DISABLED.search(suite) or DISABLED.search(test))
+
+
 def read_times(build):
     try:
         return json.loads((build / "unit-test-times.json").read_text())
@@ -55,7 +90,11 @@ def read_times(build):
 
 
 def slowdown(build):
-    cache = (build / "CMakeCache.txt").read_text()
+    """How many times slower than the release build the build's tests may run."""
+    try:
+        cache = (build / "CMakeCache.txt").read_text()
+    except OSError:
+        return 1
     found = re.search(r"^THICKET_TEST_SLOWDOWN:\w+=(\d+)$", cache, re.M)
     return int(found.group(1)) if found else 1
 
@@ -70,43 +109,109 @@ def share_out(names, weights, processes):
     return [(load, tests) for load, _, tests in sorted(loads, key=lambda x: x[1]) if tests]
 
 
+def stop_group(proc):
+    """Kills a process started in a session of its own, and whatever it started that is still in its group."""
+    try:
+        os.killpg(proc.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    try:
+        proc.wait(timeout=MOST_HELD)
+    except subprocess.TimeoutExpired:
+        pass
+
+
 class Process:
-    def __init__(self, index, count, binary, tests, seed, folder):
+    def __init__(self, index, count, binary, tests, weights, seed, folder):
         self.index, self.tests, self.seed = index, tests, seed
+        self.weights = {t: weights[t] for t in tests}
         self.log_path = folder / f"{index + 1}.log"
         self.filter_path = folder / f"{index + 1}.filter"
         self.filter_path.write_text(":".join(tests))
-        self.command = [str(binary), "--gtest_shuffle", f"--gtest_random_seed={seed}"]
+        self.command = [str(binary), "--gtest_shuffle", f"--gtest_random_seed={seed}", *PINNED_OUTPUT]
         self.label = f"process {index + 1} of {count}"
         self.current, self.since = None, None
-        self.passed, self.failed, self.skipped = set(), set(), set()
+        self.started, self.passed, self.failed, self.skipped = set(), set(), set(), set()
         self.times = {}
-        self.timed_out = False
+        self.in_tests = 0.0  # seconds from the start to the end of each test that ended, as read
+        self.stopped = None  # why the process was stopped
+        self.held = False  # a process that it left behind held its output open after it had ended
+        self.unread = False  # its output was still open after its group was stopped
+        self.ended_at = None
         self.lock = threading.Lock()
+        # A data race ends the process in the test where it happened, so that the test counts as failed. The
+        # maintainer's own options come after, and so have the last word.
+        races = ":".join(filter(None, ["halt_on_error=1", os.environ.get("TSAN_OPTIONS")]))
         # In the folder where CTest runs them, with a session of their own so that a stop reaches their children.
+        self.began = self.heard = time.monotonic()
         self.proc = subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                      cwd=folder.parent / "tests", start_new_session=True,
-                                     env=dict(os.environ, GTEST_FILTER=self.filter_path.read_text()))
+                                     env=dict(os.environ, GTEST_FILTER=self.filter_path.read_text(),
+                                              TSAN_OPTIONS=races))
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
 
     def read(self):
-        with open(self.log_path, "wb") as log:
+        # Unbuffered, so that the log is whole up to the last line read even if the reading never ends.
+        with open(self.log_path, "wb", buffering=0) as log:
             for raw in self.proc.stdout:
                 log.write(raw)
                 line = raw.decode(errors="replace").rstrip("\n")
+                now = time.monotonic()
                 with self.lock:
+                    self.heard = now
                     if started := STARTED.search(line):
-                        self.current, self.since = started.group(1), time.monotonic()
+                        self.current, self.since = started.group(1), now
+                        self.started.add(self.current)
                     elif (ended := ENDED.search(line)) and ended.group(2) == self.current:
                         {"OK": self.passed, "FAILED": self.failed, "SKIPPED": self.skipped}[ended.group(1)].add(
                             self.current)
                         self.times[self.current] = int(ended.group(3)) / 1000
+                        self.in_tests += now - self.since
                         self.current = None
 
-    def overdue(self, limit):
-        with self.lock:
-            return self.current is not None and time.monotonic() - self.since > limit
+    def finished(self):
+        return self.proc.poll() is not None and (not self.reader.is_alive() or self.unread)
+
+    def watch(self, limit, now):
+        """Stops the process if it has gone on too long, or the processes it left behind once it has ended."""
+        if self.proc.poll() is None:
+            with self.lock:
+                why = self.overdue(limit, now)
+            if why:
+                self.stop(why)
+        elif self.reader.is_alive() and not self.unread:
+            self.ended_at = self.ended_at or now
+            if now - self.ended_at > min(MOST_HELD, limit):
+                self.held = True
+                self.stop(None)
+
+    def overdue(self, limit, now):
+        """Why the process must be stopped, if it must."""
+        if self.current is not None and now - self.since > limit:
+            return f"{self.current} ran longer than {limit:g} s"
+        if now - self.heard > limit:
+            return f"it printed nothing for {limit:g} s, {self.whereabouts()}"
+        running = now - self.since if self.current is not None else 0.0
+        share = self.in_tests + running + sum(w for t, w in self.weights.items() if t not in self.started)
+        if now - self.began > share + limit:
+            return f"it outlived its share of {share:.0f} s by more than {limit:g} s, {self.whereabouts()}"
+        return None
+
+    def whereabouts(self):
+        if self.current is not None:
+            return f"in {self.current}"
+        if not self.started:
+            return "before its first test"
+        if len(self.started) == len(self.tests):
+            return "after its last test"
+        return "between two of its tests"
+
+    def stop(self, why):
+        self.stopped = self.stopped or why
+        stop_group(self.proc)
+        self.reader.join(MOST_HELD)
+        self.unread = self.reader.is_alive()
 
     def repeat_command(self):
         return f"GTEST_FILTER=$(cat {shlex.quote(str(self.filter_path))}) {shlex.join(self.command)}"
@@ -127,16 +232,29 @@ def main():
     parser.add_argument("--processes", type=int, default=os.cpu_count())
     parser.add_argument("--seed", type=int, default=random.randint(1, 99999))
     parser.add_argument("--weights-from", type=Path)
+    parser.add_argument("--binary", type=Path, help="the test program, if not BUILD/thicket-tests")
+    parser.add_argument("--timeout", type=float, help="seconds, if not the build's unit-test time-out")
     args = parser.parse_args()
 
-    binary = (args.build / "thicket-tests").resolve()
-    names = listed_tests(binary, args.filter)
-    if not names:
-        print(f"No unit test in {binary} matches {args.filter}")
-        print("0 passed, 1 failed")
+    binary = (args.binary or args.build / "thicket-tests").resolve()
+    limit = args.timeout or 30 * slowdown(args.build)
+    try:
+        listed = listed_tests(binary, args.filter, limit)
+    except ListingFailed as error:
+        print(f"Could not list the unit tests of {binary}: {error}")
+        print("0 passed, 1 failed, 0 skipped")
         return 1
+    if not listed:
+        print(f"No unit test in {binary} matches {args.filter}")
+        print("0 passed, 1 failed, 0 skipped")
+        return 1
+    disabled = [n for n in listed if is_disabled(n)]
+    names = [n for n in listed if not is_disabled(n)]
+
     known = read_times(args.build)
-    other = read_times(args.weights_from) if args.weights_from else {}
+    # Another build's times are what they would be here once multiplied by how much slower this build's tests run.
+    scale = slowdown(args.build) / slowdown(args.weights_from) if args.weights_from else 1
+    other = {n: t * scale for n, t in read_times(args.weights_from).items()} if args.weights_from else {}
     typical = statistics.median(known.values() or other.values() or [0.01])
     weights = {n: max(known.get(n, other.get(n, typical)), 0.001) for n in names}
 
@@ -146,68 +264,78 @@ def main():
         if all(len(":".join(tests)) < MOST_FILTER for _, tests in shares):
             break
         processes += 1
-    limit = 30 * slowdown(args.build)
     folder = args.build / "unit-tests"
     folder.mkdir(exist_ok=True)
     for old in folder.iterdir():
         old.unlink()
 
-    if known or other:
+    if not shares:
+        plan = "none to run"
+    elif known or other:
         plan = f"about {max(load for load, _ in shares):.0f} s each by earlier runs"
     else:
         plan = "as many tests to each, since no run has timed them yet"
     print(f"{len(names)} unit tests of {args.build} in {len(shares)} processes, shuffled from seed {args.seed}; {plan}; "
-          f"a test may take {limit} s", flush=True)
+          f"a test may take {limit:g} s", flush=True)
     began = time.monotonic()
-    running = [Process(i, len(shares), binary, tests, args.seed, folder) for i, (_, tests) in enumerate(shares)]
+    running = [Process(i, len(shares), binary, tests, weights, args.seed, folder) for i, (_, tests) in
+               enumerate(shares)]
 
     beat = began
-    while any(p.proc.poll() is None for p in running):
+    while not all(p.finished() for p in running):
         time.sleep(0.5)
         for p in running:
-            if p.proc.poll() is None and p.overdue(limit):
-                p.timed_out = True
-                os.killpg(p.proc.pid, signal.SIGKILL)
+            p.watch(limit, time.monotonic())
         if time.monotonic() - beat >= HEARTBEAT:
             beat = time.monotonic()
             done = sum(len(p.times) for p in running)
             failed = sum(len(p.failed) for p in running)
-            left = sum(p.proc.poll() is None for p in running)
+            left = sum(not p.finished() for p in running)
             print(f"    {done} of {len(names)} unit tests done, {failed} failed, {left} of {len(running)} processes still running "
                   f"({beat - began:.0f} s)", flush=True)
-    for p in running:
-        p.reader.join()
 
-    passed = failed = 0
+    passed = failed = unfinished = 0
     for p in running:
         log_text = p.log_path.read_text(errors="replace")
         unrun = [t for t in p.tests if t not in p.times]
         passed += len(p.passed)
         failed += len(p.failed) + len(unrun)
+        unfinished += len(unrun)
         for test in sorted(p.failed):
             print(f"FAILED {test}, in {p.label}:\n{failure_of(log_text, test)}\n")
-        trouble = None
-        if p.timed_out:
-            trouble = f"stopped: {p.current} ran longer than {limit} s"
+        troubles = []
+        if p.stopped:
+            troubles.append(f"stopped, as {p.stopped}")
         elif unrun or (p.proc.returncode != 0 and not p.failed):
-            trouble = f"ended with status {p.proc.returncode}" + (f" in {p.current}" if p.current else "")
-        if trouble:
+            troubles.append(f"ended with status {p.proc.returncode}" + (f" in {p.current}" if p.current else ""))
+        if p.held:
+            troubles.append(f"a process that it left behind held its output open for {min(MOST_HELD, limit):g} s "
+                            "after it had ended, and was stopped")
+        if p.unread:
+            troubles.append(f"its output was still open {MOST_HELD} s after its group was stopped, so its log may be cut "
+                            "short")
+        if troubles:
             if not unrun:
                 failed += 1  # the process itself, when all its tests had passed
             tail = "\n".join(log_text.splitlines()[-40:])
-            print(f"FAILED {p.label}: {trouble}; {len(unrun)} of its tests did not finish. Its last lines:\n{tail}\n")
-        if p.failed or trouble:
+            print(f"FAILED {p.label}: {'; '.join(troubles)}; {len(unrun)} of its tests did not finish. "
+                  f"Its last lines:\n{tail}\n")
+        if p.failed or troubles:
             print(f"To repeat {p.label}: {p.repeat_command()}\n    its whole output is in {p.log_path}\n")
 
     times = read_times(args.build)
     for p in running:
         times.update(p.times)
     (args.build / "unit-test-times.json").write_text(json.dumps(times, indent=0, sort_keys=True))
-    skipped = sum(len(p.skipped) for p in running)
-    longest = max((sum(p.times.values()), p.label) for p in running)
+    skipped = sum(len(p.skipped) for p in running) + len(disabled)
+    if disabled:
+        print(f"{len(disabled)} disabled, so never run and counted skipped: {', '.join(disabled)}")
+    longest = max([(sum(p.times.values()), p.label) for p in running], default=(0, None))
     print(f"Unit tests of {args.build} took {time.monotonic() - began:.0f} s, seed {args.seed}; the longest share of "
           f"tests took {longest[0]:.0f} s" + (f"; {skipped} skipped" if skipped else ""))
-    print(f"{passed} passed, {failed} failed")
+    if unfinished:
+        print(f"{unfinished} of the {len(listed)} listed tests never ran or did not finish, and are counted failed")
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 
 

@@ -1,0 +1,135 @@
+// A small test program that the unit-test runner is tried on: each suite is one way a test can go, and the filter
+// picks the ones a case needs. RUNNER_FIXTURE_HANG makes the whole process hang outside its tests: "setup" quietly
+// before the first test, "teardown" quietly after the last, "chatter" after the last while printing all the time.
+//
+// Every hang gives up by itself after a while, long past any time-out the runner is given here, so that a runner that
+// fails to stop it leaves nothing running for good.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto longestHang = std::chrono::seconds(100);
+constexpr auto chatterEvery = std::chrono::milliseconds(100);
+
+[[noreturn]] void GiveUp()
+{
+    std::fprintf(stderr, "the fixture hung for %lld s and nobody stopped it\n",
+                 static_cast<long long>(longestHang.count()));
+    std::_Exit(3);
+}
+
+[[noreturn]] void HangQuietly()
+{
+    std::this_thread::sleep_for(longestHang);
+    GiveUp();
+}
+
+// Never quiet for long, so that only a bound on the whole time stops it, not one on silence.
+[[noreturn]] void HangChattering(const char* where)
+{
+    const auto until = std::chrono::steady_clock::now() + longestHang;
+    while (std::chrono::steady_clock::now() < until) {
+        std::printf("still %s\n", where);
+        std::fflush(stdout);
+        std::this_thread::sleep_for(chatterEvery);
+    }
+    GiveUp();
+}
+
+std::string_view ChosenHang()
+{
+    const char* chosen = std::getenv("RUNNER_FIXTURE_HANG");
+    return chosen ? chosen : "";
+}
+
+class HangsOutsideTheTests final : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (ChosenHang() == "setup")
+            HangQuietly();
+    }
+
+    void TearDown() override
+    {
+        if (ChosenHang() == "teardown")
+            HangQuietly();
+        if (ChosenHang() == "chatter")
+            HangChattering("tearing down");
+    }
+};
+
+TEST(Pass, One)
+{
+    EXPECT_EQ(2 + 2, 4);
+}
+
+TEST(Pass, Two)
+{
+    EXPECT_TRUE(std::string("thicket").starts_with("thick"));
+}
+
+TEST(Pass, Three)
+{
+    SUCCEED();
+}
+
+TEST(Pass, DISABLED_NeverRuns)
+{
+    FAIL() << "a disabled test ran";
+}
+
+TEST(Skip, Skipped)
+{
+    GTEST_SKIP() << "nothing to try here";
+}
+
+TEST(Fail, Expectation)
+{
+    EXPECT_EQ(2 + 2, 5) << "this test fails on purpose";
+}
+
+TEST(Crash, Abort)
+{
+    std::abort();
+}
+
+TEST(Hang, Chatters)
+{
+    HangChattering("in a test");
+}
+
+// The test passes, but the process it starts keeps the output open after the test program has ended.
+TEST(Orphan, HoldsTheOutput)
+{
+    if (fork() == 0)
+        HangQuietly();
+}
+
+// A data race must end the process in the test where it happens, whatever else the maintainer asked the race detector.
+TEST(Sanitizer, ARaceHaltsItsTest)
+{
+    const char* options = std::getenv("TSAN_OPTIONS");
+    ASSERT_NE(options, nullptr);
+    const std::string_view given{options};
+    EXPECT_NE(given.find("halt_on_error=1"), std::string_view::npos) << given;
+    EXPECT_NE(given.find("history_size=3"), std::string_view::npos) << "the maintainer's options were lost: " << given;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new HangsOutsideTheTests);
+    return RUN_ALL_TESTS();
+}
