@@ -312,8 +312,8 @@ def main():
             troubles.append(f"a process that it left behind held its output open for {min(MOST_HELD, limit):g} s "
                             "after it had ended, and was stopped")
         if p.unread:
-            troubles.append(f"its output was still open {MOST_HELD} s after its group was stopped, so its log may be cut "
-                            "short")
+            troubles.append(f"its output was still open {MOST_HELD} s after its group was stopped, so its log may "
+                            "be cut short")
         if troubles:
             if not unrun:
                 failed += 1  # the process itself, when all its tests had passed

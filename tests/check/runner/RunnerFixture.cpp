@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -113,6 +114,18 @@ TEST(Orphan, HoldsTheOutput)
 {
     if (fork() == 0)
         HangQuietly();
+}
+
+// As above, but the process it starts leaves the test program's group, so that stopping the group does not reach it.
+// It writes its number to the file that RUNNER_FIXTURE_ESCAPED names, for whoever runs the fixture to end it.
+TEST(Orphan, LeavesTheGroup)
+{
+    if (fork() != 0)
+        return;
+    setsid();
+    if (const char* file = std::getenv("RUNNER_FIXTURE_ESCAPED"))
+        std::ofstream(file) << getpid() << '\n';
+    HangQuietly();
 }
 
 // A data race must end the process in the test where it happens, whatever else the maintainer asked the race detector.

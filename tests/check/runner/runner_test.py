@@ -9,6 +9,7 @@ the counts on its last line, its exit status and what it says, and that it ended
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -46,8 +47,11 @@ CASES = [
          ("FAILED process 1 of 1: stopped", "after its last test")),
     Case("a hang after the last test that goes on printing", "Pass.*", 1, {"RUNNER_FIXTURE_HANG": "chatter"},
          (3, 1, 1), 1, ("FAILED process 1 of 1: stopped, as it outlived its share", "after its last test")),
-    Case("a process left behind that holds the output", "Pass.*:Orphan.*", 1, {}, (4, 1, 1), 1,
+    Case("a process left behind that holds the output", "Pass.*:Orphan.HoldsTheOutput", 1, {}, (4, 1, 1), 1,
          ("FAILED process 1 of 1: a process that it left behind held its output open",)),
+    Case("a process left behind that holds the output and has left the group", "Pass.*:Orphan.LeavesTheGroup", 1,
+         {"RUNNER_FIXTURE_ESCAPED": "{scratch}/escaped"}, (4, 1, 1), 1,
+         ("FAILED process 1 of 1: a process that it left behind held its output open", "its log may be cut short")),
     Case("a data race halts the test it happens in, and the maintainer's race options stay", "Sanitizer.*", 1,
          {"TSAN_OPTIONS": "history_size=3"}, (1, 0, 0), 0),
     Case("no test matches the filter", "Nothing.*", 1, {}, (0, 1, 0), 1, ("No unit test",)),
@@ -62,6 +66,14 @@ def scratch_build(folder, slowdown=1, times=None):
     if times:
         (folder / "unit-test-times.json").write_text(json.dumps(times))
     return folder
+
+
+def end_escaped(pid_file):
+    """Ends the process that the fixture started outside its own group, which no stop of the group reaches."""
+    try:
+        os.kill(int(pid_file.read_text()), signal.SIGKILL)
+    except (OSError, ValueError):
+        pass
 
 
 def run_runner(test, build, pattern, processes, environment, *more):
@@ -84,8 +96,12 @@ class RunnerTest(unittest.TestCase):
     def test_cases(self):
         for case in CASES:
             with self.subTest(case.what), tempfile.TemporaryDirectory() as scratch:
-                output, status = run_runner(self, scratch_build(Path(scratch)), case.filter, case.processes,
-                                            case.environment)
+                environment = {k: v.format(scratch=scratch) for k, v in case.environment.items()}
+                try:
+                    output, status = run_runner(self, scratch_build(Path(scratch)), case.filter, case.processes,
+                                                environment)
+                finally:
+                    end_escaped(Path(scratch) / "escaped")
                 last = output.rstrip("\n").splitlines()[-1]
                 summary = SUMMARY.match(last)
                 self.assertTrue(summary, f"the last line is not the summary:\n{output}")
