@@ -21,13 +21,16 @@ function(thicket_sources result)
 endfunction()
 
 # With THICKET_LINT on, clang-tidy reads each file of the game and its tools as it compiles, and a finding fails the
-# compile. Ninja then lints a file again only when it or a header that it includes changes. The rules' hash is part of
-# the command, so that a change of .clang-tidy lints everything again.
+# compile. Ninja then lints a file again only when it or a header that it includes changes. A hash of the rules and of
+# the linter is part of the command, so that a change of .clang-tidy or of cmake/lint lints everything again.
 option(THICKET_LINT "Run clang-tidy over src and tools as they compile" OFF)
 if(THICKET_LINT)
     find_program(THICKET_CLANG_TIDY clang-tidy-16 REQUIRED)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.clang-tidy)
-    file(SHA256 ${CMAKE_SOURCE_DIR}/.clang-tidy lint_rules)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.clang-tidy
+                                                                   ${CMAKE_SOURCE_DIR}/cmake/lint)
+    file(READ ${CMAKE_SOURCE_DIR}/.clang-tidy lint_rules)
+    file(READ ${CMAKE_SOURCE_DIR}/cmake/lint linter)
+    string(SHA256 lint_rules "${lint_rules}${linter}")
     set(THICKET_LINT_COMMAND ${CMAKE_SOURCE_DIR}/cmake/lint ${lint_rules} ${THICKET_CLANG_TIDY})
     # Once every folder is read: the targets made in the top folder and in tools, whatever they are called.
     cmake_language(DEFER CALL thicket_lint_targets ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools)
