@@ -72,9 +72,9 @@ public:
 
     void Sync(Operation operation) const
     {
+        Begin(operation, path);
         if (!syncsToDisk)
             return;
-        Begin(operation, path);
         // Some file systems cannot sync a folder, and say so with EINVAL.
         Checked(path, [&] { return fsync(descriptor) == 0 || errno == EINVAL ? 0 : -1; });
     }
@@ -106,7 +106,11 @@ void Replace(const fs::path& path, std::string_view bytes)
         throw;
     }
     // The new name is only safe from a power cut once the folder is on the disk too.
-    OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync(Operation::SyncFolder);
+    try {
+        SyncFolder(fs::absolute(path).parent_path());
+    } catch (const std::system_error& error) {
+        throw NameNotSynced(error.code(), path.string());
+    }
 }
 
 fs::path TemporaryOf(fs::path path)
@@ -118,6 +122,11 @@ void Delete(const fs::path& path)
 {
     Begin(Operation::Delete, path);
     Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+void SyncFolder(const fs::path& folder)
+{
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(Operation::SyncFolder);
 }
 
 void CheckWritable(const fs::path& folder)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole-file reads and writes for data that must survive a crash. Failures are thrown as std::system_error.
 namespace platform::Files {
@@ -13,11 +14,20 @@ std::string Read(const std::filesystem::path& path);
 
 // Whatever happens on the way, the file afterwards holds either all of its old contents or all of the new.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+// What Replace throws when the new contents have taken the file's name but the folder could not be synced after: the
+// file holds them now, though a power cut could still bring the old ones back.
+struct NameNotSynced : std::system_error {
+    using std::system_error::system_error;
+};
 // Where Replace writes first. The name is fixed, so that what a crash leaves behind is used up by the next attempt.
 std::filesystem::path TemporaryOf(std::filesystem::path path);
 
 // A file that is not there is no failure.
 void Delete(const std::filesystem::path& path);
+
+// Makes the names that were given or taken away in the folder safe from a power cut. It writes no new data, so it
+// needs no free space.
+void SyncFolder(const std::filesystem::path& folder);
 
 // Throws when no file can be made in the folder; what it makes to find out, it removes.
 void CheckWritable(const std::filesystem::path& folder);
@@ -46,7 +56,8 @@ bool SyncsToDisk();
 
 enum class Operation { Create, Write, SyncFile, Rename, SyncFolder, Delete };
 
-// For tests: asked before each operation, it returns the errno to fail it with, or 0 to let it go ahead.
+// For tests: asked before each operation, it returns the errno to fail it with, or 0 to let it go ahead. It is asked
+// about syncs that are switched off as well, so that a throwaway folder can fail them.
 using FaultSource = std::function<int(Operation, const std::filesystem::path&)>;
 void SetFaultSource(FaultSource source);
 

@@ -6,6 +6,7 @@
 #include "data/BoosterTypeList.h"
 #include "data/Persistence.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/IServicesCore.h"
 #include "platform/services/ISocialSdk.h"
@@ -254,6 +255,10 @@ InAppSupport::Grant InAppSupport::GrantBundle(const std::string& bundleId)
     }
     try {
         Persistence::SaveDatabase();
+    } catch (const platform::Files::NameNotSynced& error) {
+        // The profile file holds the grant already. Taken back now, it would come twice: once from the file and once
+        // more when the store brings the purchase again.
+        DebugExt::LogException(error);
     } catch (const std::exception& error) {
         // A grant that is not on disk must not stay in memory: the store brings the purchase again at the next
         // start, and another change could save it in the meantime.

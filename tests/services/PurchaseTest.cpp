@@ -5,8 +5,10 @@
 #include "services/InAppSupport.h"
 #include "services/ServicesFixture.h"
 
+#include <array>
 #include <filesystem>
-#include <optional>
+#include <fstream>
+#include <set>
 #include <thread>
 
 namespace thicket {
@@ -53,13 +55,42 @@ protected:
         return productIds;
     }
 
+    // What writes left under their temporary names, in the data folder and the store's.
+    static std::vector<std::string> Temporaries()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::Device::DataFolder())) {
+            if (entry.path().extension() == ".tmp")
+                names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
     std::vector<int> results;
 };
+
+// One operation of the file layer, on the file or folder of that name.
+struct FileStep {
+    platform::Files::Operation Kind;
+    std::string File;
+    bool operator==(const FileStep&) const = default;
+};
+
+std::string Describe(const FileStep& step)
+{
+    constexpr std::array Names{"the create", "the write", "the sync", "the rename", "the folder sync", "the removal"};
+    return fmt::format("{} of {}", Names.at(static_cast<std::size_t>(step.Kind)), step.File);
+}
+
+void PrintTo(const FileStep& step, std::ostream* out)
+{
+    *out << Describe(step);
+}
 
 // Files whose names start with `prefix` cannot be written while it lasts, as on a full disk.
 class FullDiskFor {
 public:
-    explicit FullDiskFor(std::string prefix)
+    explicit FullDiskFor(const std::string& prefix)
     {
         platform::Files::SetFaultSource([prefix](platform::Files::Operation, const std::filesystem::path& path) {
             return path.filename().string().starts_with(prefix) ? ENOSPC : 0;
@@ -216,27 +247,112 @@ TEST_F(PurchaseTest, AGrantThatIsSavedIsNotRepeatedWhenTheDiskFillsBeforeTheStor
     EXPECT_EQ(Gold(), before + 25);
 }
 
-TEST_F(PurchaseTest, PurchasesLeftByTheEarlierRecordFileAreMovedOverAndGrantedOnce)
+TEST_F(PurchaseTest, ADiskThatRefusesAnyStepNeitherLosesNorRepeatsAPurchase)
 {
-    for (const bool isDiskFull : {false, true}) {
-        SCOPED_TRACE(isDiskFull ? "with no room to move them" : "with room");
-        Launch();
-        const int before = Gold();
-        platform::RecordFile{StoreFolder() / "purchases.txt"}.Set("3", "bundle_gold_25");
-        platform::RecordFile{StoreFolder() / "purchases.txt"}.Set("7", "bundle_gold_10");
-        {
-            std::optional<FullDiskFor> full;
-            if (isDiskFull)
-                full.emplace("purchase-");
-            Start();
-        }
-        EXPECT_EQ(Gold(), before + 35);
-        EXPECT_THAT(LeftInStore(), IsEmpty());
+    using enum platform::Files::Operation;
+    Start();
+    OpenMap();
+    Persistence::SaveDatabase(); // so that each save keeps a backup
+    // Every step of a purchase that goes well, from the tap to the store's letting go of it.
+    std::vector<FileStep> steps;
+    platform::Files::SetFaultSource([&](platform::Files::Operation kind, const std::filesystem::path& path) {
+        steps.push_back({kind, path.filename()});
+        return 0;
+    });
+    BuyTheTenBarCard();
+    Drive("until MapGameState; wait 1");
+    platform::Files::SetFaultSource({});
+    ASSERT_THAT(LeftInStore(), IsEmpty());
+    // The store's record comes first; when any step of it fails, the store takes no payment.
+    const std::vector<FileStep> recordSteps{
+        {Create, "purchase-1.tmp"}, {Write, "purchase-1.tmp"}, {SyncFile, "purchase-1.tmp"},
+        {Rename, "purchase-1"},     {SyncFolder, "services"},
+    };
+    ASSERT_GT(steps.size(), recordSteps.size());
+    ASSERT_EQ(std::vector(steps.begin(), steps.begin() + std::ssize(recordSteps)), recordSteps);
 
-        Start();
-        EXPECT_EQ(Gold(), before + 35);
-        EXPECT_FALSE(std::filesystem::exists(StoreFolder() / "purchases.txt"));
+    for (std::size_t refused = 0; refused < steps.size(); ++refused) {
+        // Removals need no room. (A confirmed purchase whose file cannot be removed comes again at the next start.)
+        if (steps[refused].Kind == Delete)
+            continue;
+        SCOPED_TRACE(Describe(steps[refused]) + " refused");
+        const int before = Gold();
+        std::vector<FileStep> taken;
+        platform::Files::SetFaultSource([&](platform::Files::Operation kind, const std::filesystem::path& path) {
+            taken.push_back({kind, path.filename()});
+            return taken.size() == refused + 1 ? EIO : 0;
+        });
+        BuyTheTenBarCard();
+        Drive("wait 1");
+        const bool isReported = Screen() == "RealMoneyShopStateError";
+        if (isReported)
+            Drive("back");
+        Drive("until MapGameState");
+        platform::Files::SetFaultSource({});
+        ASSERT_GT(taken.size(), refused);
+        ASSERT_EQ(taken[refused].Kind, steps[refused].Kind);
+
+        const bool isPaymentRefused = refused < recordSteps.size();
+        if (isPaymentRefused)
+            EXPECT_TRUE(isReported);
+        EXPECT_THAT(Temporaries(), IsEmpty());
+        for (int start = 0; start < 2; ++start) {
+            Start();
+            EXPECT_EQ(Gold(), before + (isPaymentRefused ? 0 : 10)) << "after start " << start + 1;
+        }
+        EXPECT_THAT(LeftInStore(), IsEmpty());
+        OpenMap();
     }
+}
+
+TEST_F(PurchaseTest, ARecordThatCannotBeTakenBackStandsAndIsGrantedOnce)
+{
+    Start();
+    OpenMap();
+    const int before = Gold();
+    // The record takes its name, the folder cannot be synced, and then the record cannot be removed.
+    bool isNamed = false;
+    bool isRemovalRefused = false;
+    platform::Files::SetFaultSource([&](platform::Files::Operation operation, const std::filesystem::path& path) {
+        using enum platform::Files::Operation;
+        isNamed = isNamed || (operation == Rename && path.filename() == "purchase-1");
+        if (isNamed && operation == SyncFolder && path.filename() == "services")
+            return EIO;
+        if (isNamed && operation == Delete && !std::exchange(isRemovalRefused, true))
+            return EIO;
+        return 0;
+    });
+    BuyTheTenBarCard();
+    Drive("until MapGameState; wait 1");
+    platform::Files::SetFaultSource({});
+    ASSERT_TRUE(isRemovalRefused);
+    EXPECT_EQ(Gold(), before + 10);
+    Start();
+    EXPECT_EQ(Gold(), before + 10);
+}
+
+TEST_F(PurchaseTest, OnlyTheStoresOwnNamesAreReadAndWhatAKillCutShortIsRemovedUndelivered)
+{
+    Launch();
+    const int before = Gold();
+    std::filesystem::create_directories(StoreFolder());
+    const auto put = [](const char* name, const char* productId) { std::ofstream(StoreFolder() / name) << productId; };
+    put("purchase-4", "bundle_gold_10");
+    // What a kill between a record's write and its rename leaves: that payment was never taken.
+    put("purchase-2.tmp", "bundle_gold_25");
+    for (const char* stranger : {"purchase-02", "purchase-3x", "purchase-", "purchase-70000", "purchase-1.bak",
+                                 "purchase-02.tmp", "notes.tmp"})
+        put(stranger, "bundle_gold_50");
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(Gold(), before + 10) << "after start " << start + 1;
+    }
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(StoreFolder()))
+        left.insert(entry.path().filename());
+    EXPECT_THAT(left,
+                ElementsAre("notes.tmp", "preferences.txt", "purchase-", "purchase-02", "purchase-02.tmp",
+                            "purchase-1.bak", "purchase-3x", "purchase-70000"));
 }
 
 TEST_F(PurchaseTest, TheStoreTakesNoPaymentThatItCannotRecord)

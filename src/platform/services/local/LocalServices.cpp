@@ -14,7 +14,7 @@ LocalServices* current = nullptr;
 
 LocalServices::LocalServices(const std::filesystem::path& folder, StoreSettings storeSettings, std::string privacyUrl)
     : Preferences(folder / "preferences.txt")
-    , Store(Worker, Decisions, std::move(storeSettings), folder, folder / "purchases.txt")
+    , Store(Worker, Decisions, std::move(storeSettings), folder)
     , Ads(Worker, Decisions)
     , Consent(Worker, Decisions, Preferences)
     , Analytics(std::move(privacyUrl))

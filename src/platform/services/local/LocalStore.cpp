@@ -21,11 +21,11 @@ void StoreSettings::Read(engine::Fields& fields)
 }
 
 LocalStore::LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings,
-                       const std::filesystem::path& folder, const std::filesystem::path& earlierFile)
+                       const std::filesystem::path& folder)
     : worker(worker)
     , decisions(decisions)
     , settings(std::move(settings))
-    , unconfirmed(folder, earlierFile)
+    , unconfirmed(folder)
 {
 }
 

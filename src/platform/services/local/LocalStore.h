@@ -27,9 +27,8 @@ struct StoreSettings {
 // that are left at the next start.
 class LocalStore final : public IStore, private IStoreController, private IStoreExtensions {
 public:
-    // Keeps its records in `folder`; those of earlier releases were all in `earlierFile`.
-    LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings, const std::filesystem::path& folder,
-               const std::filesystem::path& earlierFile);
+    // Keeps its records in `folder`.
+    LocalStore(Worker& worker, Decisions& decisions, StoreSettings settings, const std::filesystem::path& folder);
 
     void Initialize(IStoreListener& storeListener, std::vector<std::string> consumableIds) override;
     // Lets deferred payments come through.

@@ -3,13 +3,11 @@
 #include "engine/Log.h"
 #include "platform/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -29,66 +27,51 @@ std::optional<PurchaseRecords::Transaction> TransactionOf(std::string_view text)
     return number;
 }
 
-// A removal is only safe from a power cut once the folder is on the disk. Syncing writes no new data, so it needs no
-// free space either.
-void SyncFolder(const fs::path& folder)
+// Only the names that the store gives its records, so that nothing else in the folder is taken for a purchase.
+std::optional<PurchaseRecords::Transaction> TransactionOfName(std::string_view name)
 {
-    if (!Files::SyncsToDisk())
-        return;
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
+    if (!name.starts_with(FilePrefix))
+        return std::nullopt;
+    return TransactionOf(name.substr(FilePrefix.size()));
+}
+
+void LogFailure(std::string_view action, const fs::path& file, const std::exception& failure)
+{
+    engine::Log::Error(fmt::format("Cannot {} {}: {}", action, file.string(), failure.what()));
 }
 
 } // namespace
 
-PurchaseRecords::PurchaseRecords(fs::path folder, const fs::path& earlierFile)
+PurchaseRecords::PurchaseRecords(fs::path folder)
     : folder(std::move(folder))
 {
     ReadFolder();
-    if (std::error_code ignored; fs::exists(earlierFile, ignored))
-        MoveOver(earlierFile);
 }
 
 void PurchaseRecords::ReadFolder()
 {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename();
-        const std::optional<Transaction> transaction = name.starts_with(FilePrefix)
-            ? TransactionOf(std::string_view{name}.substr(FilePrefix.size()))
-            : std::nullopt;
-        if (!transaction)
+        const fs::path& file = entry.path();
+        if (const std::optional<Transaction> transaction = TransactionOfName(file.filename().string())) {
+            try {
+                records[*transaction] = Files::Read(file);
+            } catch (const std::exception& failure) {
+                LogFailure("read", file, failure);
+            }
             continue;
-        try {
-            records[*transaction] = Files::Read(entry.path());
-        } catch (const std::exception& failure) {
-            engine::Log::Error(fmt::format("Cannot read {}: {}", entry.path().string(), failure.what()));
         }
-    }
-}
-
-// The earlier file goes only when every purchase in it has a file of its own; until then it is read again at every
-// start, and what is confirmed is taken out of it as well.
-void PurchaseRecords::MoveOver(const fs::path& earlierFile)
-{
-    earlier.emplace(earlierFile);
-    bool isMoved = true;
-    for (const auto& [key, productId] : earlier->All()) {
-        const std::optional<Transaction> transaction = TransactionOf(key);
-        if (!transaction || records.contains(*transaction))
-            continue;
-        records[*transaction] = productId;
-        isMoved = Write(*transaction, productId) && isMoved;
-    }
-    if (!isMoved)
-        return;
-    try {
-        Files::Delete(earlierFile);
-        earlier.reset();
-    } catch (const std::exception& failure) {
-        engine::Log::Error(fmt::format("Cannot remove {}: {}", earlierFile.string(), failure.what()));
+        // A record that a kill cut short before it took its name: that payment was never taken, so it is not
+        // delivered, and no later write would ever use the name up.
+        const std::optional<Transaction> cutShort = TransactionOfName(file.stem().string());
+        if (cutShort && Files::TemporaryOf(FileOf(*cutShort)) == file) {
+            engine::Log::Info("Removing a purchase record that was cut short: " + file.string());
+            try {
+                Files::Delete(file);
+            } catch (const std::exception& failure) {
+                LogFailure("remove", file, failure);
+            }
+        }
     }
 }
 
@@ -111,13 +94,12 @@ void PurchaseRecords::Remove(Transaction transaction)
 {
     const std::scoped_lock lock{mutex};
     records.erase(transaction);
-    if (const std::string key = std::to_string(transaction); earlier && earlier->GetString(key))
-        earlier->Remove(key);
     try {
         Files::Delete(FileOf(transaction));
-        SyncFolder(folder);
+        // Until the folder is on the disk, a power cut could bring the purchase back.
+        Files::SyncFolder(folder);
     } catch (const std::exception& failure) {
-        engine::Log::Error(fmt::format("Cannot remove {}: {}", FileOf(transaction).string(), failure.what()));
+        LogFailure("remove", FileOf(transaction), failure);
     }
 }
 
@@ -134,15 +116,28 @@ bool PurchaseRecords::Write(Transaction transaction, const std::string& productI
         Files::Replace(file, productId);
         return true;
     } catch (const std::exception& failure) {
-        engine::Log::Error(fmt::format("Cannot write {}: {}", file.string(), failure.what()));
-        // It may have taken its name before the failure, and a payment that is refused must not come at a later start.
-        try {
-            Files::Delete(file);
-        } catch (const std::exception& lingering) {
-            engine::Log::Error(fmt::format("Cannot remove {}: {}", file.string(), lingering.what()));
-        }
-        return false;
+        LogFailure("write", file, failure);
+        return !TakeBack(file);
     }
+}
+
+// A write can fail after the record took its name, when the folder cannot be synced. A payment that is refused must
+// not come at a later start, so the record goes again; one that cannot go stands, and the payment with it.
+bool PurchaseRecords::TakeBack(const fs::path& file) const
+{
+    try {
+        Files::Delete(file);
+    } catch (const std::exception& failure) {
+        LogFailure("remove", file, failure);
+        std::error_code ignored;
+        return !fs::exists(file, ignored);
+    }
+    try {
+        Files::SyncFolder(folder);
+    } catch (const std::exception& failure) {
+        LogFailure("sync the folder of", file, failure);
+    }
+    return true;
 }
 
 } // namespace platform

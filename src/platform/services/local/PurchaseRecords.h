@@ -1,11 +1,8 @@
 #pragma once
 
-#include "platform/services/local/RecordFile.h"
-
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -17,8 +14,8 @@ class PurchaseRecords {
 public:
     using Transaction = int;
 
-    // Reads the folder, and moves over the single record file that earlier releases kept, if it is there.
-    PurchaseRecords(std::filesystem::path folder, const std::filesystem::path& earlierFile);
+    // Reads the folder, and clears it of what writes cut short by a kill left behind.
+    explicit PurchaseRecords(std::filesystem::path folder);
 
     // Product ids by transaction.
     std::map<Transaction, std::string> All() const;
@@ -30,14 +27,12 @@ public:
 private:
     std::filesystem::path FileOf(Transaction transaction) const;
     void ReadFolder();
-    void MoveOver(const std::filesystem::path& earlierFile);
     bool Write(Transaction transaction, const std::string& productId) const;
+    bool TakeBack(const std::filesystem::path& file) const;
 
     const std::filesystem::path folder;
     mutable std::mutex mutex;
     std::map<Transaction, std::string> records;
-    // The earlier file, while it could not be moved over whole: it must lose what is confirmed too.
-    std::optional<RecordFile> earlier;
 };
 
 } // namespace platform
