@@ -134,11 +134,23 @@ TEST_F(ShopTest, ThePiggyBankKeepsItsGoldUnlessItIsPaidFor)
 
 TEST_F(ShopTest, TheStorePricesReplaceTheCatalogues)
 {
-    RealMoneyShopState::BundlePig().UpdatePrice(4, "stale");
+    // A store of its own, since the stand-in asks what the catalogue asks. It must outlast the game that uses it.
+    class OtherPrices final : public platform::IStoreController {
+        std::vector<platform::Product> Products() const override
+        {
+            return {{"bundle_gold_10", "0,89 EUR", 0.89}, {"bundle_open_pig", "1,49 EUR", 1.49}};
+        }
+        void InitiatePurchase(const std::string&) override {}
+        void ConfirmPendingPurchase(const platform::Product&) override {}
+    };
+    static OtherPrices store;
+    Main().InAppSupport->OnInitialized(store, nullptr);
     Player().GoldBarsInPig = 50;
     OpenMoneyShop();
-    EXPECT_EQ(Menu().TextRealMoneyShopPigPrice->Value(), "$1.99");
-    EXPECT_THAT(Menu().TextRealMoneyShopPig->Value(), HasSubstr("60%"));
+    EXPECT_EQ(Menu().TextRealMoneyShopPigPrice->Value(), "1,49 EUR");
+    EXPECT_THAT(Menu().TextRealMoneyShopPig->Value(), HasSubstr("67%"));
+    EXPECT_EQ(Cards(Menu().ButtonsRealMoneyShop).at(7), "10 for 0,89 EUR");
+    EXPECT_EQ(Cards(Menu().ButtonsRealMoneyShop).at(8), "25 for $1.99 -20%");
 }
 
 TEST_F(ShopTest, TheShopIsDeafDuringAPurchase)
