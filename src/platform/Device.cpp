@@ -2,11 +2,19 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
-#include <SDL.h>
+#include <fmt/format.h>
 
 namespace platform::Device {
 
@@ -33,6 +41,45 @@ std::string SystemLanguage()
     return "en";
 }
 
+// The system's way to hand an address to the user's browser. On the way it tells of every browser that it looks for and
+// does not find, which is no business of the player's: the game says itself, in one line, when a link did not open.
+constexpr const char* Opener = "xdg-open";
+
+void WaitForOpener(pid_t opener, const std::string& url)
+{
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0) {
+        if (errno != EINTR)
+            return;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return;
+    const std::string ending = WIFEXITED(status) ? fmt::format("ended with status {}", WEXITSTATUS(status))
+                                                 : fmt::format("was stopped by signal {}", WTERMSIG(status));
+    engine::Log::Warning(fmt::format("Cannot open {}: {} could not open it ({})", url, Opener, ending));
+}
+
+void Open(const std::string& url)
+{
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = Opener, address = url;
+    std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t opener = 0;
+    const int error = posix_spawnp(&opener, Opener, &streams, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    if (error != 0) {
+        engine::Log::Warning(
+            fmt::format("Cannot open {}: {} cannot be started: {}", url, Opener, std::strerror(error)));
+        return;
+    }
+    // The opener may stay until the browser that it started is closed, which the game does not wait for.
+    std::thread{WaitForOpener, opener, url}.detach();
+}
+
 } // namespace
 
 const std::filesystem::path& DataFolder()
@@ -52,7 +99,7 @@ std::filesystem::path UserDataFolder(const std::string& applicationName)
         return dataHome / applicationName;
     if (const std::filesystem::path home = Environment("HOME"); !home.empty())
         return home / ".local/share" / applicationName;
-    throw std::runtime_error("There is no home folder to keep the saved game in");
+    throw std::runtime_error("there is no home folder to keep the saved game in");
 }
 
 void RequestLanguage(std::function<void(std::string)> deliver)
@@ -71,8 +118,8 @@ void SetLanguageSource(LanguageSource source)
 void OpenUrl(const std::string& url)
 {
     openedUrls.push_back(url);
-    if (opensLinks && SDL_OpenURL(url.c_str()) != 0)
-        engine::Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    if (opensLinks)
+        Open(url);
 }
 
 void SetOpensLinks(bool opens)

@@ -20,7 +20,8 @@ void RequestLanguage(std::function<void(std::string)> deliver);
 // Answers in the system's place; an empty source restores the system's.
 void SetLanguageSource(LanguageSource source);
 
-// Opens an address in the browser. With links switched off it is only noted.
+// Opens an address in the browser, without waiting for it. What the system prints on the way is held back, and a link
+// that does not open is logged in a line. With links switched off it is only noted.
 void OpenUrl(const std::string& url);
 void SetOpensLinks(bool opens);
 const std::vector<std::string>& OpenedUrls();

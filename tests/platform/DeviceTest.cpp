@@ -1,12 +1,18 @@
 #include "platform/Device.h"
+#include "engine/Log.h"
 #include "platform/Clock.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -90,6 +96,83 @@ TEST(Device, TheDataFolderIsNeverRelativeToWhereTheGameWasStarted)
     EXPECT_EQ(Device::UserDataFolder("thicket"), "/home/ada/.local/share/thicket");
     unsetenv("HOME");
     EXPECT_THROW(Device::UserDataFolder("thicket"), std::runtime_error);
+}
+
+// What the process and its children write to standard output and error while `action` runs.
+std::string Printed(const std::function<void()>& action)
+{
+    std::fflush(nullptr);
+    std::FILE* capture = std::tmpfile();
+    const int output = dup(STDOUT_FILENO), errors = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDOUT_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    action();
+    std::fflush(nullptr);
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    close(output);
+    close(errors);
+    std::string printed(static_cast<std::size_t>(std::ftell(capture)), '\0');
+    std::rewind(capture);
+    printed.resize(std::fread(printed.data(), 1, printed.size(), capture));
+    std::fclose(capture);
+    return printed;
+}
+
+TEST(Device, ALinkThatTheSystemCannotOpenIsOneLineOfTheGamesOwn)
+{
+    namespace fs = std::filesystem;
+    const fs::path programs = fs::path(testing::TempDir()) / fmt::format("thicket-opener-{}", getpid());
+    fs::create_directories(programs);
+    // An opener that finds no browser says so at length, and fails.
+    std::ofstream(programs / "xdg-open")
+        << "#!/bin/sh\n"
+           "for browser in $(seq 20); do echo \"$0: browser$browser: not found\" >&2; done\n"
+           "echo \"no method available for opening '$1'\"\n"
+           "exit 3\n";
+    fs::permissions(programs / "xdg-open", fs::perms::owner_all);
+
+    struct Warnings {
+        std::mutex Lock;
+        std::vector<std::string> Lines;
+        std::promise<void> First;
+    };
+    const auto warnings = std::make_shared<Warnings>();
+    engine::Log::SetSink([warnings](engine::Log::Level level, std::string_view line) {
+        const std::scoped_lock lock{warnings->Lock};
+        if (level != engine::Log::Level::Warning)
+            return;
+        warnings->Lines.emplace_back(line);
+        if (warnings->Lines.size() == 1)
+            warnings->First.set_value();
+    });
+    const std::string url = "https://example.org/privacy";
+    const auto open = [&] {
+        Device::OpenUrl(url);
+        return warnings->First.get_future().wait_for(std::chrono::seconds{20}) == std::future_status::ready;
+    };
+
+    const auto said = [&] {
+        const std::scoped_lock lock{warnings->Lock};
+        warnings->First = {};
+        return std::exchange(warnings->Lines, {});
+    };
+
+    setenv("PATH", (programs.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    bool isSaid = false;
+    EXPECT_EQ(Printed([&] { isSaid = open(); }), "");
+    EXPECT_TRUE(isSaid) << "gave up waiting for the game to say that the link did not open";
+    EXPECT_THAT(said(),
+                testing::ElementsAre("Cannot open " + url + ": xdg-open could not open it (ended with status 3)"));
+
+    // With no opener at all.
+    setenv("PATH", programs.c_str(), 1);
+    fs::remove(programs / "xdg-open");
+    EXPECT_EQ(Printed([&] { open(); }), "");
+    EXPECT_THAT(said(),
+                testing::ElementsAre("Cannot open " + url + ": xdg-open cannot be started: No such file or directory"));
+    engine::Log::SetSink({});
+    fs::remove_all(programs);
 }
 
 } // namespace
