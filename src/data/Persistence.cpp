@@ -5,7 +5,14 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace thicket::Persistence {
@@ -16,6 +23,9 @@ namespace Files = platform::Files;
 namespace {
 
 constexpr std::string_view ListFileName = "game.data";
+// What the file layer keeps in the folder besides the saves: the lock that holds off a second game, and the file that
+// shows the folder can be written. Neither holds anything of the player's.
+constexpr std::array<std::string_view, 2> FolderKeepingNames = {"lock", "write-test"};
 
 // All that has been read from the data folder.
 struct Loaded {
@@ -45,11 +55,40 @@ bool SelectsUsableProfile(const thicket::UserModel& list)
     return isPlain && name != ListFileName && name != Files::TemporaryOf(ListFileName);
 }
 
+// What a save path holds. A path that holds something unreadable, even a folder, counts as a damaged file: that is
+// logged, and it yields no bytes.
+struct Found {
+    bool Exists = false;
+    std::optional<std::string> Bytes;
+};
+
+Found Look(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    try {
+        if (error)
+            throw std::system_error(error, path.string());
+        // Opening anything else could wait for a writer, or read for ever.
+        if (!fs::is_regular_file(status))
+            throw std::system_error(fs::is_directory(status) ? EISDIR : EINVAL, std::generic_category(), path.string());
+        return {true, Files::Read(path)};
+    } catch (const std::system_error& unreadable) {
+        LogUnreadable(unreadable);
+        return {true, std::nullopt};
+    }
+}
+
 thicket::UserModel ReadList(const fs::path& path)
 {
-    if (!fs::exists(path)) {
+    const Found found = Look(path);
+    if (!found.Exists) {
         DebugExt::LogWarning("User model file doesn't exist: " + path.string());
-    } else if (auto list = DeserializeSafe<thicket::UserModel>(Files::Read(path))) {
+    } else if (!found.Bytes) {
+        // Logged as it was read.
+    } else if (auto list = DeserializeSafe<thicket::UserModel>(*found.Bytes)) {
         // An empty list stands for the default profile, which is what it gets here.
         list->UpdateAfterDeserialization();
         if (SelectsUsableProfile(*list))
@@ -59,12 +98,89 @@ thicket::UserModel ReadList(const fs::path& path)
     return thicket::UserModel(true);
 }
 
-// The folder also holds the game's lock, its write probe, the local services' records and what a cut-short write
-// leaves behind; of all that, only the profile list, the profile and its backup are the player's saves.
-bool IsSaveFile(const fs::path& name, const thicket::UserModel& list)
+// The files of the folder that the game itself reads and writes.
+std::array<fs::path, 3> SaveFileNames(const thicket::UserModel& list)
 {
     const fs::path profile = list.SelectedDatabase.value().FileName;
-    return name == ListFileName || name == profile || name == BackupOf(profile);
+    return {fs::path{ListFileName}, profile, BackupOf(profile)};
+}
+
+// A save that was cut short leaves its temporary file behind. Nothing is taken from it: the file that it was to
+// replace is still whole, and so is that file's backup.
+void RemoveCutShortSaves(const fs::path& folder, const thicket::UserModel& list)
+{
+    for (const fs::path& name : SaveFileNames(list)) {
+        const fs::path temporary = Files::TemporaryOf(folder / name);
+        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(temporary, ignored))) {
+            DebugExt::Log("Removing what a save that was cut short left: " + temporary.string());
+            SafeDelete(temporary);
+        }
+    }
+}
+
+// Everything that the folder holds but its own keeping, so that the log shows what a player's folder looked like.
+void LogFolderContents(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (std::error_code ignored; entry->is_directory(ignored) || std::ranges::count(FolderKeepingNames, name) > 0)
+            continue;
+        DebugExt::Log("Found a savegame file: " + entry->path().string());
+    }
+}
+
+// Why the game cannot take what lies at a path that it reads and replaces; empty when it can. Looks without touching.
+std::string WhyUnusable(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (own.type() == fs::file_type::not_found)
+        return {};
+    const fs::file_status seen = fs::is_symlink(own) ? fs::status(path, error) : own;
+    if (seen.type() == fs::file_type::not_found)
+        return fmt::format("cannot be used: it links to {}, which is not there",
+                           fs::read_symlink(path, error).string());
+    if (error)
+        return "cannot be used: " + error.message();
+    if (fs::is_directory(seen))
+        return "cannot be used: " + std::generic_category().message(EISDIR);
+    if (!fs::is_regular_file(seen))
+        return "cannot be used: it is not a plain file";
+    // Only opening it shows whether this user may read it.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return "cannot be read: " + std::generic_category().message(errno);
+    close(descriptor);
+    return {};
+}
+
+// The same for where a save is written first: a plain file there is what a cut-short save left, which is removed, but
+// anything else would stop every save.
+std::string WhyUnusableTemporary(const fs::path& path)
+{
+    std::error_code ignored;
+    const fs::file_status own = fs::symlink_status(path, ignored);
+    if (own.type() == fs::file_type::not_found || fs::is_regular_file(own))
+        return {};
+    return "cannot be used: "
+        + (fs::is_directory(own) ? std::generic_category().message(EISDIR) : std::string{"it is not a plain file"});
+}
+
+// The list as the game will read it, for the name of the profile that it selects.
+thicket::UserModel SelectionOf(const fs::path& listPath)
+{
+    try {
+        auto list = GameModelSerializer::Deserialize<thicket::UserModel>(Files::Read(listPath));
+        list.UpdateAfterDeserialization();
+        if (SelectsUsableProfile(list))
+            return list;
+    } catch (const std::exception&) {
+        // A missing or damaged list is dealt with when the game reads it: it selects the default profile.
+    }
+    thicket::UserModel fallback(true);
+    fallback.UpdateAfterDeserialization();
+    return fallback;
 }
 
 Loaded& State()
@@ -78,10 +194,8 @@ Loaded& State()
     DebugExt::Log("Files Dir: " + folder.string());
     thicket::UserModel list = ReadList(folder / ListFileName);
     list.UpdateAfterDeserialization();
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (std::error_code ignored; entry.is_regular_file(ignored) && IsSaveFile(entry.path().filename(), list))
-            DebugExt::Log("Found a savegame file: " + entry.path().string());
-    }
+    RemoveCutShortSaves(folder, list);
+    LogFolderContents(folder);
     return loaded.emplace(Loaded{folder, std::move(list), std::nullopt});
 }
 
@@ -107,21 +221,22 @@ void LoadProfile(Loaded& state)
 {
     const fs::path path = state.Folder / Selected().FileName;
     const fs::path backupPath = BackupOf(path);
-    const bool hasMain = fs::exists(path);
-    const bool hasBackup = fs::exists(backupPath);
+    const Found mainFile = Look(path);
+    const Found backupFile = Look(backupPath);
     std::optional<thicket::Database> main, backup;
 
-    if (!hasMain && !hasBackup) {
+    if (!mainFile.Exists && !backupFile.Exists) {
         DebugExt::LogWarning("Database file doesn't exist: " + path.string());
     } else {
-        if (hasMain)
-            main = DeserializeSafe<thicket::Database>(Files::Read(path)).value_or(NewProfile());
+        if (mainFile.Exists)
+            main = (mainFile.Bytes ? DeserializeSafe<thicket::Database>(*mainFile.Bytes) : std::nullopt)
+                       .value_or(NewProfile());
         else
             DebugExt::LogWarning("Main database file doesn't exist: " + path.string());
 
-        if (hasBackup)
-            backup = DeserializeSafe<thicket::Database>(Files::Read(backupPath));
-        else
+        if (backupFile.Bytes)
+            backup = DeserializeSafe<thicket::Database>(*backupFile.Bytes);
+        else if (!backupFile.Exists)
             DebugExt::LogWarning("Backup database file doesn't exist: " + backupPath.string());
     }
 
@@ -176,7 +291,9 @@ void SelectCurrentDatabase(std::optional<thicket::Database> backupDatabase, cons
                                            : DebugErrorCode::PersistenceRestoreFromBackupMissing);
         state.Profile = std::move(backupDatabase);
         state.IsProfileFileStale = true;
-        SafeDelete(path);
+        // What is not a plain file there is no save of the game's, but something of the player's.
+        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(path, ignored)))
+            SafeDelete(path);
     } else if (!state.Profile) {
         state.Profile = NewProfile();
     }
@@ -198,6 +315,19 @@ void SaveDatabase(bool /*forced*/)
         BackUp(path);
     Files::Replace(path, bytes);
     state.IsProfileFileStale = false;
+}
+
+void CheckSaveFiles(const fs::path& folder)
+{
+    const auto check = [](const fs::path& path, const std::string& why) {
+        if (!why.empty())
+            throw std::runtime_error(fmt::format("the save file {} {}", path.string(), why));
+    };
+    check(folder / ListFileName, WhyUnusable(folder / ListFileName));
+    for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
+        check(folder / name, WhyUnusable(folder / name));
+        check(Files::TemporaryOf(folder / name), WhyUnusableTemporary(Files::TemporaryOf(folder / name)));
+    }
 }
 
 void SaveOrCarryOn(bool forced)

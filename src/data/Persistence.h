@@ -29,6 +29,11 @@ void SaveOrCarryOn(bool forced = false);
 // Writes the profile list. Throws when it cannot.
 void SaveUser();
 
+// Throws, saying which file and why, when what lies in the folder at a path that the game reads or replaces is not
+// something that it can take: a folder, a link that leads nowhere, a file that it may not read. Those are the player's,
+// and the game must neither remove them nor fail at every turn. It only looks.
+void CheckSaveFiles(const std::filesystem::path& folder);
+
 // Drops all that was loaded, as the end of the process does: the next use reads the files again.
 void Unload();
 

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,6 +222,7 @@ TEST_F(SaveFiles, AKillAtAnyPointLeavesThisSaveOrTheOneBefore)
         KillAt(operation, [] { SaveWithGold(60); });
         EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), operation == Operations - 1 ? 60 : 50); }), Codes{});
         EXPECT_THAT(Stored("player.data.bak").Player->GoldBarsCurrent, AnyOf(40, 50));
+        EXPECT_THAT(Names(), ElementsAre("player.data", "player.data.bak")) << "the start removed the cut-short file";
 
         SaveWithGold(70);
         EXPECT_THAT(Names(), ElementsAre("player.data", "player.data.bak"));
@@ -234,6 +236,9 @@ TEST_F(SaveFiles, AKillLeavesTheProfileListReadable)
     for (int operation = 0; operation < OperationsPerFile; ++operation) {
         KillAt(operation, Persistence::SaveUser);
         EXPECT_EQ(Files::Read(folder / "game.data"), list) << operation;
+        Restart();
+        Persistence::UserModel();
+        EXPECT_THAT(Names(), ElementsAre("game.data")) << operation;
     }
     EXPECT_THAT(Names(), ElementsAre("game.data"));
 }
@@ -311,7 +316,7 @@ TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
     EXPECT_EQ(Stored("mine.data").Player->GoldBarsCurrent, 1);
 }
 
-TEST_F(SaveFiles, StartingListsTheSavesAndNothingElseInTheFolder)
+TEST_F(SaveFiles, StartingListsAllThatTheFolderHoldsButItsLockAndWriteProbe)
 {
     const auto listed = [this] {
         std::vector<std::string> lines;
@@ -330,18 +335,87 @@ TEST_F(SaveFiles, StartingListsTheSavesAndNothingElseInTheFolder)
     mine.SelectedDatabase = mine.UserNames[0];
 
     Lay(Profile(5, 50), Profile(4, 40));
-    for (const char* other : {"lock", "write-test", "player.data.tmp", "game.data.tmp", "notes.txt"})
+    for (const char* other : {"lock", "write-test", "notes.txt", "another.data"})
         Put(other, "");
     fs::create_directories(folder / "services");
     Put("services/purchases.txt", "1=gold");
-    EXPECT_THAT(listed(), ElementsAre("player.data", "player.data.bak"));
-
-    Put("game.data", Serialize(UserModel(true)));
-    EXPECT_THAT(listed(), ElementsAre("game.data", "player.data", "player.data.bak"));
+    EXPECT_THAT(listed(), ElementsAre("another.data", "notes.txt", "player.data", "player.data.bak"));
 
     Put("game.data", Serialize(mine));
     Put("mine.data.bak", Profile(4, 40));
-    EXPECT_THAT(listed(), ElementsAre("game.data", "mine.data.bak"));
+    EXPECT_THAT(
+        listed(),
+        ElementsAre("another.data", "game.data", "mine.data.bak", "notes.txt", "player.data", "player.data.bak"));
+}
+
+TEST_F(SaveFiles, AStartRemovesTheFilesThatSavesCutShortLeftAndTakesNothingFromThem)
+{
+    UserModel mine(true);
+    mine.UserNames = {{"mine.data", "Me"}};
+    mine.SelectedDatabase = mine.UserNames[0];
+    const std::set<std::string> kept = {"game.data", "mine.data", "mine.data.bak", "player.data.tmp", "notes.tmp"};
+
+    Lay({}, {});
+    Put("game.data", Serialize(mine));
+    Put("mine.data", Profile(5, 50));
+    Put("mine.data.bak", Profile(4, 40));
+    for (const char* leftOver : {"game.data.tmp", "mine.data.tmp", "mine.data.bak.tmp"})
+        Put(leftOver, Profile(9, 90));
+    // Files that only look like them: another profile's, and ones of other names or in other folders.
+    Put("player.data.tmp", Profile(9, 90));
+    Put("notes.tmp", "");
+    fs::create_directories(folder / "services" / "mine.data.tmp");
+
+    EXPECT_EQ(CodesOf([] { EXPECT_EQ(Gold(), 50); }), Codes{});
+    auto names = Names();
+    names.erase("services");
+    EXPECT_EQ(names, kept);
+    EXPECT_TRUE(fs::is_directory(folder / "services" / "mine.data.tmp"));
+}
+
+// The start refuses a folder like this one, but whatever comes to lie at a save path later must not make every use of
+// the saves fail: it reads as a damaged file, and stays where it is.
+TEST_F(SaveFiles, WhatIsNoPlainFileAtASavePathReadsAsDamagedAndIsKept)
+{
+    const struct {
+        const char* Name;
+        const char* Path;
+        std::function<void(const fs::path&)> Make;
+        int Gold;
+        Codes Logged;
+    } cases[] = {
+        {"a folder for the profile",
+         "player.data",
+         [](const fs::path& path) { fs::create_directory(path); },
+         40,
+         {710, 720}},
+        {"a folder for the backup",
+         "player.data.bak",
+         [](const fs::path& path) { fs::create_directory(path); },
+         50,
+         {720}},
+        {"a folder for the list", "game.data", [](const fs::path& path) { fs::create_directory(path); }, 50, {720}},
+        {"a pipe for the profile",
+         "player.data",
+         [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
+         40,
+         {710, 720}},
+        {"a link to nothing for the profile",
+         "player.data",
+         [](const fs::path& path) { fs::create_symlink("nowhere", path); },
+         40,
+         {711}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Lay(Profile(5, 50), Profile(4, 40));
+        fs::remove(folder / test.Path);
+        test.Make(folder / test.Path);
+        const fs::file_type type = fs::symlink_status(folder / test.Path).type();
+        EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), test.Gold); }), test.Logged);
+        EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), test.Gold); }), Codes{}) << "it was read once";
+        EXPECT_EQ(fs::symlink_status(folder / test.Path).type(), type);
+    }
 }
 
 TEST_F(SaveFiles, AnEmptyListSelectsTheDefaultProfileWithoutAnError)
