@@ -100,6 +100,11 @@ Engine::~Engine()
     current = nullptr;
 }
 
+void Engine::CheckDisplay()
+{
+    Window::CheckDisplay();
+}
+
 Engine& Engine::Current()
 {
     return *current->Owner;

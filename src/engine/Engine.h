@@ -47,6 +47,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
+    // Throws as the constructor would when there is no display to open a window on, but opens none.
+    static void CheckDisplay();
 
     Scene& GetScene();
 

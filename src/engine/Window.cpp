@@ -76,7 +76,7 @@ Window::Session::Session()
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    const std::string noDisplay = "There is no display to open a window on";
+    const std::string noDisplay = "there is no display to open a window on";
     HeldErrors held;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         held.Drop();
@@ -96,6 +96,11 @@ Window::Session::Session()
 Window::Session::~Session()
 {
     SDL_Quit();
+}
+
+void Window::CheckDisplay()
+{
+    const Session probe;
 }
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)

@@ -19,6 +19,8 @@ public:
     // display.
     Window(const std::string& title, int width, int height, bool fullscreen);
     ~Window();
+    // Throws as the constructor would when there is no display, and stops SDL again: call it before anything else.
+    static void CheckDisplay();
 
     int Width() const { return pictureWidth; }
     int Height() const { return pictureHeight; }

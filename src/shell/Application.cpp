@@ -58,6 +58,8 @@ private:
             throw std::runtime_error(
                 fmt::format("the data folder {} cannot be created: {}", folder.string(), error.code().message()));
         }
+        // Before the lock, so that a folder which the game will not use is left exactly as it was.
+        Persistence::CheckSaveFiles(folder);
         try {
             platform::Files::FolderLock lock{folder};
             platform::Files::CheckWritable(folder);
@@ -104,9 +106,17 @@ ApplicationOptions ApplicationOptions::Headless()
     return options;
 }
 
+// A game that cannot open its window leaves nothing on the disk, and one that cannot have its folder opens no window.
+std::unique_ptr<Application::Profile> Application::OpenProfile(const ApplicationOptions& options)
+{
+    if (!options.Engine.Headless)
+        engine::Engine::CheckDisplay();
+    return std::make_unique<Profile>(options.DataFolder);
+}
+
 Application::Application(const ApplicationOptions& options)
     : engineOptions(options.Engine)
-    , profile(std::make_unique<Profile>(options.DataFolder))
+    , profile(OpenProfile(options))
     , engine(std::make_unique<engine::Engine>(options.Engine))
 {
     SetUpDevice(options);

@@ -49,6 +49,7 @@ public:
 
 private:
     class Profile;
+    static std::unique_ptr<Profile> OpenProfile(const ApplicationOptions& options);
 
     engine::EngineOptions engineOptions;
     std::unique_ptr<Profile> profile;

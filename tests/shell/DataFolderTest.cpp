@@ -1,12 +1,16 @@
+#include "data/GameModelSerializer.h"
+#include "data/UserModel.h"
 #include "platform/Files.h"
 #include "shell/Application.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -35,15 +39,35 @@ protected:
         fs::remove_all(root);
     }
 
-    // Every file of the folder, with its contents.
+    // All that the folder holds, itself included: of each entry its kind, its time, and a plain file's contents. A
+    // file that is made and removed again shows in the time of the folder that held it.
     std::map<fs::path, std::string> Contents() const
     {
         std::map<fs::path, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file())
-                contents[entry.path()] = Files::Read(entry.path());
-        }
+        const auto add = [&](const fs::path& path) {
+            const fs::file_status status = fs::symlink_status(path);
+            if (fs::is_symlink(status))
+                contents[path] = "a link to " + fs::read_symlink(path).string();
+            else
+                contents[path] = fmt::format("of kind {} from {}: \"{}\"", static_cast<int>(status.type()),
+                                             fs::last_write_time(path).time_since_epoch().count(),
+                                             fs::is_regular_file(status) ? Files::Read(path) : std::string{});
+        };
+        add(folder);
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            add(entry.path());
         return contents;
+    }
+
+    // Sets every time in the folder well into the past, so that any change, however quick, moves one of them.
+    void Age() const
+    {
+        const fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours{24};
+        fs::last_write_time(folder, past);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_symlink())
+                fs::last_write_time(entry.path(), past);
+        }
     }
 
     ApplicationOptions On(const fs::path& dataFolder) const
@@ -89,9 +113,10 @@ protected:
 
 TEST_F(DataFolder, HoldsOneGameForAsLongAsItRuns)
 {
-    const auto before = Contents();
     {
         const Application first{On(folder)};
+        Age();
+        const auto before = Contents();
         // The second game touches nothing but the lock, not even with a file that it would remove again.
         std::vector<fs::path> touched;
         Files::SetFaultSource([&](Files::Operation, const fs::path& path) {
@@ -110,6 +135,7 @@ TEST_F(DataFolder, HoldsOneGameForAsLongAsItRuns)
 
 TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
 {
+    Age();
     const auto before = Contents();
     for (const char* failing : {"lock", "write-test"}) {
         SCOPED_TRACE(failing);
@@ -127,6 +153,61 @@ TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
         EXPECT_THAT(Refusal(folder), HasSubstr("cannot be written: Permission denied"));
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_EQ(Contents(), before);
+    }
+}
+
+TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas)
+{
+    const auto folderAt = [](const fs::path& path) { fs::create_directories(path / "inside"); };
+    const auto linkToNothingAt = [](const fs::path& path) { fs::create_symlink("elsewhere/player.data", path); };
+    const auto pipeAt = [](const fs::path& path) { mkfifo(path.c_str(), 0600); };
+    const auto listSelecting = [](const std::string& name) {
+        UserModel list(true);
+        list.UserNames = {{name, "Me"}};
+        list.SelectedDatabase = list.UserNames[0];
+        return GameModelSerializer::Serialize(list);
+    };
+    const std::string isAFolder = "cannot be used: Is a directory";
+    const struct {
+        const char* Path;
+        std::function<void(const fs::path&)> Make;
+        std::string Why;
+        const char* Selected = "player.data";
+    } cases[] = {
+        {"game.data", folderAt, isAFolder},
+        {"player.data", folderAt, isAFolder},
+        {"player.data.bak", folderAt, isAFolder},
+        {"player.data.tmp", folderAt, isAFolder},
+        {"game.data.tmp", folderAt, isAFolder},
+        {"player.data.bak.tmp", linkToNothingAt, "cannot be used: it is not a plain file"},
+        {"player.data", linkToNothingAt, "cannot be used: it links to elsewhere/player.data, which is not there"},
+        {"player.data.bak", linkToNothingAt, "cannot be used: it links to elsewhere/player.data, which is not there"},
+        {"player.data", pipeAt, "cannot be used: it is not a plain file"},
+        {"mine.data.bak", folderAt, isAFolder, "mine.data"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Path);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "game.data") << listSelecting(test.Selected);
+        std::ofstream(folder / "player.data") << "profile";
+        fs::remove_all(folder / test.Path);
+        test.Make(folder / test.Path);
+        Age();
+        const auto before = Contents();
+        EXPECT_EQ(Refusal(folder), fmt::format("the save file {} {}", (folder / test.Path).string(), test.Why));
+        EXPECT_EQ(Contents(), before);
+    }
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "player.data") << "profile";
+    fs::create_symlink("player.data", folder / "player.data.bak");
+    EXPECT_EQ(Refusal(folder), "") << "a link to a file is a file";
+    if (geteuid() != 0) {
+        fs::permissions(folder / "player.data", fs::perms::none);
+        EXPECT_EQ(Refusal(folder),
+                  "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
     }
 }
 
