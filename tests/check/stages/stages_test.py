@@ -1,0 +1,252 @@
+"""./check itself, its stages, counts and last lines, run on a copy of the checkout's commands whose tools are stubs.
+
+    stages_test.py CHECKOUT
+
+The copy holds the real check and fuzz/run; cmake, ctest, clang-format-16, the unit-test runner and the fuzzers are
+stubs that note their call and do what the case asks of them, or pass with a few tests each by default.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import textwrap
+import time
+import unittest
+from pathlib import Path
+
+CHECKOUT = Path(sys.argv[1])
+
+# What a stub does: the bash code for its key, or by default this.
+STUB = r"""#!/usr/bin/env bash
+# A stand-in for one of the tools that ./check runs: notes its call, then does what the case wants of it.
+tool=$(basename "$0")
+case $tool in
+cmake)
+    if [[ $1 == --preset ]]; then key=configure-$2; else key=build-$(basename "$2"); fi ;;
+ctest) key=ctest-$(basename "$2") ;;
+clang-format-16) key=format ;;
+run-unit-tests.py) key=unit-$(basename "$1") ;;
+*Fuzzer) key=fuzz-${tool%Fuzzer} ;;
+esac
+echo "$key $*" >>"$STUBS/calls"
+if [[ -f $STUBS/does/$key ]]; then
+    source "$STUBS/does/$key"
+    exit 0
+fi
+case $key in
+build-*) echo "[1/2] Building CXX object thicket.o"; echo "[2/2] Linking CXX executable thicket" ;;
+ctest-check) echo "100% tests passed, 0 tests failed out of 12" ;;
+ctest-asan) echo "100% tests passed, 0 tests failed out of 10" ;;
+unit-check) echo "400 passed, 0 failed, 0 skipped" ;;
+unit-asan) echo "400 passed, 0 failed" ;;
+unit-tsan) echo "20 passed, 0 failed, 0 skipped" ;;
+fuzz-*) echo "Done 100 runs in 10 second(s)" ;;
+esac
+"""
+SETUP = """build_packages=() check_packages=()
+install_missing() { :; }
+"""
+RUNNER = """#!/usr/bin/env python3
+import os, sys
+os.execv(os.environ["STUBS"] + "/bin/run-unit-tests.py", ["run-unit-tests.py", *sys.argv[1:]])
+"""
+READERS = ["Save", "Text", "Level", "Scene"]
+ALL_PASS = 12 + 400 + 10 + 400 + len(READERS) + 20
+
+RELEASE_UNRUN = re.escape("412 tests did not run, as their build failed: release scenarios and window tests 12; release "
+                          "unit tests 400 (by their last run's count)")
+
+# name, what the stubs do, what ./check prints: its status, the line that sums up, its last line, and lines that it
+# holds; and the stubs that must not have been called.
+CASES = [
+    ("all passes", {}, 0, r"\./check passed in \d+ s", f"{ALL_PASS} passed, 0 failed",
+     [r"== release build with clang-tidy: done in \d+ s, \d+ s of CPU", "Save: Done 100 runs in 10 second"], []),
+    ("a build that fails stops its tests, and its own status decides",
+     {"build-check": "echo '[1/2] Building CXX object a.o'; echo 'a.cpp:1: error: planted'; exit 1"},
+     1, r"\./check FAILED after \d+ s, in: release build with clang-tidy", f"{ALL_PASS - 412} passed, 1 failed",
+     [r"== release build with clang-tidy: FAILED \(status 1\)", "a.cpp:1: error: planted", RELEASE_UNRUN],
+     ["ctest-check", "unit-check"]),
+    ("a configuration that fails is the build's failure", {"configure-tsan": "exit 1"},
+     1, r"in: TSan build$", f"{ALL_PASS - 20} passed, 1 failed", [], ["build-tsan", "unit-tsan"]),
+    ("a format that fails counts once", {"format": "echo 'a.cpp:3: error: code should be clang-formatted'; exit 1"},
+     1, r"in: format$", f"{ALL_PASS} passed, 1 failed", ["a.cpp:3: error: code should be clang-formatted"], []),
+    ("CTest's failures are counted",
+     {"ctest-check": "echo '83% tests passed, 2 tests failed out of 12'; exit 8"},
+     1, r"in: release scenarios and window tests$", f"{ALL_PASS - 2} passed, 2 failed", [], []),
+    ("a CTest summary that cannot be read fails its stage", {"ctest-asan": "echo 'No tests were found'"},
+     1, r"in: ASan and UBSan scenarios$", f"{ALL_PASS - 10} passed, 1 failed",
+     ["== ASan and UBSan scenarios: FAILED, as its output holds no CTest summary"], []),
+    ("the runner's count with skipped tests, or without",
+     {"unit-check": "echo '397 passed, 1 failed, 2 skipped'; exit 1"},
+     1, r"in: release unit tests$", f"{ALL_PASS - 3} passed, 1 failed, 2 skipped", [], []),
+    ("a runner that fails counts a failure though it counted none",
+     {"unit-tsan": "echo '20 passed, 0 failed, 0 skipped'; exit 1"},
+     1, r"in: TSan threaded unit tests$", f"{ALL_PASS} passed, 1 failed", [], []),
+    ("a runner that counts a failure fails though its status does not",
+     {"unit-asan": "echo '399 passed, 1 failed'"},
+     1, r"in: ASan and UBSan unit tests$", f"{ALL_PASS - 1} passed, 1 failed",
+     ["== ASan and UBSan unit tests: FAILED, as it counts 1 failed"], []),
+    ("a runner without its count", {"unit-check": "echo 'Traceback (most recent call last):'"},
+     1, r"in: release unit tests$", f"{ALL_PASS - 400} passed, 1 failed", [], []),
+    ("a fuzzer that fails", {"fuzz-Level": "echo '==1==ERROR: AddressSanitizer: heap-use-after-free'; exit 1"},
+     1, r"in: fuzzers$", f"{ALL_PASS - 1} passed, 1 failed", ["Level: FAILED; its whole log is build/asan/Level.log"],
+     []),
+]
+
+
+class StagesTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(tempfile.mkdtemp(prefix="stages-test-"))
+        self.top = self.scratch / "checkout"
+        self.stubs = self.scratch / "stubs"
+        files = {
+            "checkout/check": (CHECKOUT / "check").read_text(),
+            "checkout/fuzz/run": (CHECKOUT / "fuzz/run").read_text(),
+            "checkout/tools/setup.sh": SETUP,
+            "checkout/tools/run-unit-tests.py": RUNNER,
+            "checkout/src/engine/Clock.cpp": "",
+            "stubs/bin/stub": STUB,
+            **{f"checkout/fuzz/{reader}Fuzzer.cpp": "" for reader in READERS},
+        }
+        for folder in ["checkout/bench", "checkout/tests", "checkout/fuzz/seeds/save", "checkout/fuzz/seeds/scene",
+                       "checkout/assets/text", "checkout/assets/levels", "checkout/build/asan", "stubs/does"]:
+            (self.scratch / folder).mkdir(parents=True)
+        for name, text in files.items():
+            (self.scratch / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.scratch / name).write_text(text)
+        for name in ["check", "fuzz/run", "tools/run-unit-tests.py"]:
+            (self.top / name).chmod(0o755)
+        (self.stubs / "bin/stub").chmod(0o755)
+        for tool in ["cmake", "ctest", "clang-format-16", "run-unit-tests.py"]:
+            (self.stubs / "bin" / tool).symlink_to("stub")
+        for reader in READERS:
+            self.add_fuzzer(reader)
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch)
+
+    def add_fuzzer(self, reader):
+        (self.top / f"build/asan/{reader}Fuzzer").symlink_to(self.stubs / "bin/stub")
+
+    def environment(self):
+        """The stubs first on the path, and none of the settings of the ./check that may run this test."""
+        kept = {name: value for name, value in os.environ.items() if not name.startswith("THICKET_CHECK_")}
+        return {**kept, "PATH": f"{self.stubs / 'bin'}:{os.environ['PATH']}", "STUBS": str(self.stubs)}
+
+    def check(self, does=None, **env):
+        for path in (self.stubs / "does").iterdir():
+            path.unlink()
+        (self.stubs / "calls").write_text("")
+        for key, code in (does or {}).items():
+            (self.stubs / "does" / key).write_text(code + "\n")
+        env = {**self.environment(), **env}
+        began = time.monotonic()
+        run = subprocess.run([str(self.top / "check")], env=env, capture_output=True, text=True, timeout=120,
+                             check=False)
+        self.took = time.monotonic() - began
+        self.assertEqual(run.stderr, "")
+        self.calls = (self.stubs / "calls").read_text()
+        return run.returncode, run.stdout.splitlines()
+
+    def assert_ends(self, lines, summary, last):
+        self.assertEqual(lines[-1], last, "\n".join(lines))
+        self.assertIsNotNone(re.search(summary, "\n".join(lines[-3:-1]), re.M), "\n".join(lines))
+        self.assertEqual(sum(1 for line in lines if line.startswith("./check ")), 1)
+
+    def test_stages_and_counts(self):
+        # A run that passed first, whose counts tell how many tests a failed build keeps from running. The cases keep
+        # each stage's total as it was.
+        self.assertEqual(self.check()[0], 0)
+        for name, does, status, summary, last, holds, uncalled in CASES:
+            with self.subTest(name):
+                code, lines = self.check(does)
+                self.assertEqual(code, status, "\n".join(lines))
+                self.assert_ends(lines, summary, last)
+                for line in holds:
+                    self.assertTrue(any(re.search(line, shown) for shown in lines), f"{line}\n" + "\n".join(lines))
+                for key in uncalled:
+                    self.assertNotIn(f"{key} ", self.calls)
+
+    def test_the_commands_that_the_stages_run(self):
+        self.check()
+        calls = self.calls.splitlines()
+        # Each build is configured by its preset and builds what its tests need, before they run.
+        expected = [
+            "format --dry-run -Werror",
+            "configure-check --preset check --log-level=WARNING",
+            "build-check --build build/check --target all",
+            "ctest-check --test-dir build/check --label-exclude ^unit$",
+            "unit-check build/check --processes",
+            "configure-asan --preset asan --log-level=WARNING",
+            "build-asan --build build/asan --target thicket thicket-tests tools/all fuzzers",
+            "ctest-asan --test-dir build/asan --label-exclude ^unit$",
+            "unit-asan build/asan --weights-from build/check --processes",
+            "configure-tsan --preset tsan --log-level=WARNING",
+            "build-tsan --build build/tsan --target thicket-tests",
+            "unit-tsan build/tsan --filter Threaded* --weights-from build/check --processes",
+        ]
+        fuzzing = [call for call in calls if call.startswith("fuzz-")]
+        self.assertEqual([call for call in calls if not call.startswith("fuzz-")],
+                         [next(c for c in calls if c.startswith(e)) for e in expected])
+        self.assertEqual(sorted(call.split()[0] for call in fuzzing), sorted(f"fuzz-{r}" for r in READERS))
+        self.assertIn("fuzz-Level -max_total_time=10 -artifact_prefix=build/asan/Level- build/asan/corpus/Level "
+                      "assets/levels", fuzzing)
+        self.assertIn("fuzz-Save -max_total_time=10 -artifact_prefix=build/asan/Save- build/asan/corpus/Save "
+                      "fuzz/seeds/save", fuzzing)
+
+    def test_fuzzers_that_the_build_made_and_those_it_did_not(self):
+        (self.top / "fuzz/TutorialFuzzer.cpp").write_text("")
+        code, lines = self.check()
+        self.assertEqual(code, 1, "\n".join(lines))
+        self.assert_ends(lines, r"in: fuzzers$", f"{ALL_PASS} passed, 1 failed")
+        # Once the build makes it, it runs with the others, from no seeds of its own.
+        self.add_fuzzer("Tutorial")
+        code, lines = self.check()
+        self.assertEqual(code, 0, "\n".join(lines))
+        self.assert_ends(lines, r"passed", f"{ALL_PASS + 1} passed, 0 failed")
+        self.assertIn("fuzz-Tutorial -max_total_time=10 -artifact_prefix=build/asan/Tutorial- "
+                      "build/asan/corpus/Tutorial\n", self.calls)
+
+    def test_a_stage_is_stopped_at_its_bound_and_said_to_run_till_then(self):
+        slow = "echo '[3/10] Building CXX object a.o'; sleep 30; echo 'never shown'"
+        code, lines = self.check({"build-asan": slow}, THICKET_CHECK_BOUND="2", THICKET_CHECK_QUIET="1")
+        self.assertEqual(code, 1, "\n".join(lines))
+        self.assertLess(self.took, 20)
+        self.assertTrue(any(re.fullmatch(r"   \.\.\. ASan and UBSan build still runs \(\d s, 3 of 10 build steps done\)",
+                                         line) for line in lines), "\n".join(lines))
+        self.assertTrue(any(line.startswith("== ASan and UBSan build: STOPPED at its bound of 2 s") for line in lines),
+                        "\n".join(lines))
+        self.assertNotIn("never shown", lines)
+        self.assertFalse(any(line.startswith("[") for line in lines), "\n".join(lines))
+        self.assert_ends(lines, r"in: ASan and UBSan build$", f"{12 + 400 + 20} passed, 1 failed")
+        self.assertIn("The tests of ASan and UBSan scenarios; ASan and UBSan unit tests; fuzzers did not run, as their "
+                      "build failed; they were not counted yet", lines)
+        self.assertIn("unit-tsan", self.calls)
+
+    def test_an_interrupt_stops_the_stage_with_all_that_it_started(self):
+        (self.stubs / "does/build-check").write_text(f"sleep 60 & echo $! >{self.stubs}/sleeper; wait\n")
+        check = subprocess.Popen([str(self.top / "check")], env=self.environment(), stdout=subprocess.PIPE, text=True)
+        sleeper = self.stubs / "sleeper"
+        for _ in range(100):
+            if sleeper.exists() and sleeper.read_text().strip():
+                break
+            time.sleep(0.1)
+        check.send_signal(signal.SIGINT)
+        output, _ = check.communicate(timeout=30)
+        self.assertEqual(check.returncode, 130, output)
+        self.assertEqual(output.splitlines()[-1], "./check interrupted")
+        pid = int(sleeper.read_text())
+        for _ in range(50):
+            if not Path(f"/proc/{pid}").exists() or "Z" in Path(f"/proc/{pid}/stat").read_text().split()[2]:
+                break
+            time.sleep(0.1)
+        else:
+            self.fail("the build's child outlived ./check")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
