@@ -3,6 +3,7 @@
 #include "board/Constants.h"
 #include "board/level/TutorialDescriptor.h"
 #include "common/Localization.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Controls.h"
@@ -105,8 +106,15 @@ void TutorialMenuBinding::SetupObjectivesPointer(bool shown)
     ImageObjectivesHighlight->Color = engine::Color::White(0);
 }
 
+void TutorialMenuBinding::KeepMasksFitted(const TutorialStep& step)
+{
+    if (engine::Screen::Size() != maskedScreenSize)
+        SetupMasks(step);
+}
+
 void TutorialMenuBinding::SetupMasks(const TutorialStep& step)
 {
+    maskedScreenSize = engine::Screen::Size();
     const engine::SceneObject& topMask = *InterfaceMask.at(GameMenuBinding::MaskTop);
     const engine::SceneObject& bottomMask = *InterfaceMask.at(GameMenuBinding::MaskBottom);
 

@@ -48,11 +48,17 @@ public:
 
     void HideAll(bool hideRoot);
     void SetupInterface(const TutorialDescriptor& descriptor, const TutorialStep& step);
+    // Lays the masks out again for the step once the screen has changed size: they hang from different edges of the
+    // overlay, which move apart as the screen's shape changes, and the board does not scale with the overlay.
+    void KeepMasksFitted(const TutorialStep& step);
 
 private:
     void SetupObjectivesPointer(bool shown);
     void SetupMasks(const TutorialStep& step);
     void SetupSpecialImage(const TutorialStep& step);
+
+    // The screen's size when the masks were last laid out.
+    engine::Vec2 maskedScreenSize{0};
 };
 
 } // namespace thicket

@@ -209,6 +209,7 @@ void TutorialWaitStepState::Update(float deltaTime)
         }
     }
 
+    TutorialMenu().KeepMasksFitted(ShownStep());
     Fade(deltaTime);
     UpdateBottomMessage(deltaTime);
     totalTime += deltaTime;
