@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/WindowBackground.h"
+#include "engine/WindowState.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -151,6 +152,8 @@ Window::~Window() = default;
 void Window::SetResolution(int width, int height, bool fullscreen)
 {
     shape = {width, height};
+    isFullScreen = fullscreen;
+    isShownFullScreen = false;
     SDL_SetWindowSize(window.get(), width, height);
     SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     FitPicture();
@@ -246,6 +249,8 @@ void Window::Handle(const SDL_Event& event, Input& input)
             input.PressKey(Key::ControllerButton7);
         break;
     case SDL_WINDOWEVENT:
+        if (isFullScreen)
+            FollowFullScreen();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.CancelAll();
         else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -255,6 +260,24 @@ void Window::Handle(const SDL_Event& event, Input& input)
         break;
     default: break;
     }
+}
+
+void Window::FollowFullScreen()
+{
+    const std::optional<bool> isShown = IsShownFullScreen(window.get());
+    if (!isShown || (!*isShown && !isShownFullScreen)) {
+        // The window manager has not put the window in full screen yet, or there is none to ask.
+        return;
+    }
+    if (*isShown) {
+        isShownFullScreen = true;
+        return;
+    }
+    // The window manager took the window out of full screen. SDL would still take it for a full-screen window and
+    // refuse to resize it; told, it gives the window its windowed size again, which may be the display's full height.
+    isFullScreen = isShownFullScreen = false;
+    SDL_SetWindowFullscreen(window.get(), 0);
+    FitFrame(shape, shape);
 }
 
 void Window::HandleFinger(const SDL_TouchFingerEvent& event, Input& input)

@@ -55,6 +55,9 @@ private:
     std::optional<FrameBorders> WaitForBorders();
     // Draws the picture at the window's own pixels: the largest of its shape that fits them.
     void FitPicture();
+    // Once the window manager has taken a full-screen window out of full screen, fits it to the display as a start
+    // at a size too large for it does.
+    void FollowFullScreen();
 
     void Render(const DrawList& list, SDL_Texture* screen);
     void ShowSoftwareFrame(const DrawList& list);
@@ -73,6 +76,8 @@ private:
     // The size that the picture was asked for; it keeps this shape as the window changes size.
     PixelSize shape;
     bool isAccelerated = false;
+    // Asked for in full screen, and since shown so by the window manager.
+    bool isFullScreen = false, isShownFullScreen = false;
     bool needsRedraw = true;
 };
 
