@@ -227,6 +227,14 @@ class StagesTest(unittest.TestCase):
                       "build failed; they were not counted yet", lines)
         self.assertIn("unit-tsan", self.calls)
 
+    def test_a_build_that_only_counts_its_steps_is_said_to_run_still(self):
+        busy = "for i in 1 2 3 4 5 6 7 8 9 10; do echo \"[$i/10] Building CXX object $i.o\"; sleep 0.4; done"
+        code, lines = self.check({"build-check": busy}, THICKET_CHECK_QUIET="1")
+        self.assertEqual(code, 0, "\n".join(lines))
+        self.assertTrue(any(re.fullmatch(r"   \.\.\. release build with clang-tidy still runs \(\d s, \d+ of 10 build "
+                                         r"steps done\)", line) for line in lines), "\n".join(lines))
+        self.assertFalse(any(line.startswith("[") for line in lines), "\n".join(lines))
+
     def test_an_interrupt_stops_the_stage_with_all_that_it_started(self):
         (self.stubs / "does/build-check").write_text(f"sleep 60 & echo $! >{self.stubs}/sleeper; wait\n")
         check = subprocess.Popen([str(self.top / "check")], env=self.environment(), stdout=subprocess.PIPE, text=True)
