@@ -235,6 +235,23 @@ class StagesTest(unittest.TestCase):
                                          r"steps done\)", line) for line in lines), "\n".join(lines))
         self.assertFalse(any(line.startswith("[") for line in lines), "\n".join(lines))
 
+    def test_what_a_stage_leaves_behind_holds_nothing(self):
+        # (what the stage leaves, whether the stage then fails)
+        leaves_group = "python3 -c 'import os, time; os.setsid(); time.sleep(60)' & sleep 0.5;"
+        for how, fails in [("sleep 60 &", False), (leaves_group, True)]:
+            with self.subTest(how):
+                left = self.stubs / "left"
+                code, lines = self.check({"build-tsan": f"{how} echo $! >{left}"})
+                try:
+                    self.assertLess(self.took, 30, "\n".join(lines))
+                    self.assertEqual(code, int(fails), "\n".join(lines))
+                    said = "   ... TSan build left a process behind that holds its output open; ./check goes on without it"
+                    self.assertEqual(said in lines, fails, "\n".join(lines))
+                    if fails:
+                        self.assert_ends(lines, r"in: TSan build$", f"{12 + 400 + 10 + 400 + len(READERS)} passed, 1 failed")
+                finally:
+                    subprocess.run(["kill", left.read_text().strip()], check=False, capture_output=True)
+
     def test_an_interrupt_stops_the_stage_with_all_that_it_started(self):
         (self.stubs / "does/build-check").write_text(f"sleep 60 & echo $! >{self.stubs}/sleeper; wait\n")
         check = subprocess.Popen([str(self.top / "check")], env=self.environment(), stdout=subprocess.PIPE, text=True)
