@@ -2,6 +2,7 @@
 #include "board/TutorialContext.h"
 #include "data/Persistence.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
@@ -9,6 +10,9 @@
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
 #include "support/BoardFixture.h"
+#include "support/Pictures.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <iterator>
@@ -88,6 +92,22 @@ TEST_F(BoosterTargeting, ATapStrikesItsCell)
     EXPECT_EQ(Stock(Hammer), 1);
     EXPECT_EQ(Game().SwapLimit, 50);
     EXPECT_TRUE(Button(Hammer).Root->IsActiveSelf());
+}
+
+// The booster panel shades all but the board; the window may change size while a cell is aimed at, and the pieces of
+// the shade still meet edge to edge, with no row shaded twice.
+TEST_F(BoosterTargeting, TheShadesPiecesMeetAtEverySizeTheScreenTakes)
+{
+    Aim(Hammer);
+    const engine::Vec2 size = engine::Screen::Size();
+    for (int height = 600; height <= 980; height += 7) {
+        const int width = height * 540 / 960;
+        engine::Screen::SetResolution(width, height, false);
+        Step();
+        EXPECT_THAT(RowsDarkerThanTheirNeighbours(engine::Screen::Capture()), ::testing::IsEmpty())
+            << fmt::format("at {} x {}", width, height);
+    }
+    engine::Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y), false);
 }
 
 TEST_F(BoosterTargeting, EveryWayOfCancellingIsFree)

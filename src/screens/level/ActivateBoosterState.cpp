@@ -13,6 +13,7 @@
 #include "effects/boosters/BoosterBinding.h"
 #include "effects/boosters/BoosterController.h"
 #include "effects/boosters/BoosterTools.h"
+#include "engine/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -123,8 +124,7 @@ void ActivateBoosterState::ShowTutorialPrompt()
 void ActivateBoosterState::ShowBoosterPanel()
 {
     GameMenuBinding& menu = GameMenu();
-    GameMenuBinding::AdjustOverlays(*menu.PanelGameBooster, menu.InterfaceMask, 0, Constants::GridWidth - 1, 0,
-                                    Constants::GridHeight - 1, 0);
+    FitBoosterShade();
     menu.PanelGameBooster->SetActive(true);
     menu.ImageActiveBooster->Sprite = booster.Image->Sprite;
     menu.TextActiveBooster->SetText(Localization::Get(booster.TextKeyAction));
@@ -135,8 +135,19 @@ void ActivateBoosterState::ShowBoosterPanel()
         SetupButton(button, booster.Type, false);
 }
 
+// The shade's pieces are laid out for one screen size, and would overlap or part at another.
+void ActivateBoosterState::FitBoosterShade()
+{
+    GameMenuBinding& menu = GameMenu();
+    shadedScreenSize = engine::Screen::Size();
+    GameMenuBinding::AdjustOverlays(*menu.PanelGameBooster, menu.InterfaceMask, 0, Constants::GridWidth - 1, 0,
+                                    Constants::GridHeight - 1, 0);
+}
+
 void ActivateBoosterState::Update(float deltaTime)
 {
+    if (!isTutorial && engine::Screen::Size() != shadedScreenSize)
+        FitBoosterShade();
     input->Update(deltaTime, *context);
     // The board stands still while a cell is aimed at, but a swap has to play out.
     if (booster.Type == BoosterType::FreeSwap)

@@ -36,6 +36,7 @@ private:
     void ClearSelection();
     void ShowTutorialPrompt();
     void ShowBoosterPanel();
+    void FitBoosterShade();
     void PointAtTutorialCell(float deltaTime);
     Point TargetCell(engine::Vec2 touchDown) const;
     bool IsTaughtSwap(Point source, Point target) const;
@@ -49,6 +50,8 @@ private:
     GameStatePtr nextState;
     bool isTutorial;
     float unrestTimer = 0;
+    // The screen size that the booster panel's shade was fitted to; the window may change it while a cell is aimed at.
+    engine::Vec2 shadedScreenSize{0};
     bool checkIsForcedFreeSwapInDestroy = true;
 };
 
