@@ -113,10 +113,10 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                   size.Height, SDL_WINDOW_RESIZABLE));
     if (!window)
-        Fail("The window cannot be opened");
+        Fail("the window cannot be opened");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
-        Fail("The window cannot be drawn into");
+        Fail("the window cannot be drawn into");
     // After the renderer, which may have opened the window again in a kind that it can draw into.
     PaintBackgroundBlack(window.get());
     isAccelerated = SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) == 0;
@@ -401,7 +401,7 @@ SdlPtr<SDL_Texture> Window::MakeTexture(int access, int width, int height)
 {
     SdlPtr<SDL_Texture> texture{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)};
     if (!texture)
-        Fail("The graphics driver refuses a texture");
+        Fail("the graphics driver refuses a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
