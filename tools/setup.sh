@@ -10,7 +10,7 @@ build_packages=(
 # What the tests, the benchmarks and the checks need besides.
 check_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-format-16 clang-tidy-16 libclang-rt-16-dev llvm-16 xvfb xauth xdotool openbox
+    clang-format-16 clang-tidy-16 libclang-rt-16-dev llvm-16 xvfb xauth xdotool openbox x11-utils
 )
 
 install_missing() {
