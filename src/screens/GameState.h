@@ -27,6 +27,8 @@ public:
     // Whether something from outside, such as the consent form, may be shown over this screen.
     virtual bool IsInterruptAllowed() const { return false; }
     virtual void ResetAllInputStates() {}
+    // The game is ending, with no frame to come: the window was closed, or the game was told to stop.
+    virtual void OnApplicationQuit() {}
 
     static void PlayButtonSound();
 

@@ -129,6 +129,7 @@ Application::~Application() = default;
 void Application::Run()
 {
     engine->Run();
+    MainModel::Instance().OnApplicationQuit();
 }
 
 void Application::Restart()

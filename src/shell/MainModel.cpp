@@ -90,6 +90,12 @@ engine::Vec2 MainModel::SafeAreaTopAnchor()
     return {0, offset < DeepNotch || screen.x / screen.y >= WideScreen ? offset * 0.5f : offset};
 }
 
+void MainModel::OnApplicationQuit()
+{
+    if (const GameStatePtr held = state)
+        held->OnApplicationQuit();
+}
+
 void MainModel::OnTwitterAuthCallback(const std::string& url)
 {
     Twitter->AuthCallback(url);

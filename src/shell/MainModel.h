@@ -57,6 +57,9 @@ public:
     // Hides the board, the bottles and the flying objective icons.
     void HideBoards();
 
+    // The game is ending, with no frame to come: the current screen keeps what must not be lost.
+    void OnApplicationQuit();
+
     void OnTwitterAuthCallback(const std::string& url);
     void OnTwitterAuthCancel(const std::string& obj);
 

@@ -2,8 +2,12 @@
 
 #include "board/level/GameLevelModel.h"
 #include "effects/boosters/BoosterTools.h"
+#include "engine/Assets.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
+#include "screens/level/QuitState.h"
 #include "screens/map/MapPrepareGameState.h"
+#include "screens/menu/MainMenuState.h"
 #include "screens/victory/PreWinCreateEffectsGameState.h"
 #include "screens/victory/RewardDailyBoosterGameState.h"
 #include "screens/victory/WinGameState.h"
@@ -50,6 +54,24 @@ protected:
         }
         return screens;
     }
+
+    // Ends the game as a closed window does, and tears the level down as the end of the process would.
+    Database EndTheGame()
+    {
+        MainModel::Instance().OnApplicationQuit();
+        Database saved = Saved();
+        MainModel::Instance().SetState(
+            std::make_shared<QuitState>(Context().shared_from_this(), std::make_shared<MainMenuState>(), true));
+        Step();
+        return saved;
+    }
+
+    // The profile as the next start finds it.
+    static Database Saved()
+    {
+        return GameModelSerializer::Deserialize<Database>(
+            engine::ReadFile(platform::Device::DataFolder() / "player.data"));
+    }
 };
 
 TEST(VictoryEffects, MovesLeftAreWorthLessAndLess)
@@ -92,6 +114,42 @@ TEST_F(Victory, SkippingPlaysTheRestUnseenInAFewFrames)
     EXPECT_EQ(Screen(), "PreWinDelayGameState");
     EXPECT_EQ(SpecialsOnBoard(), 0);
     EXPECT_GT(Game().Score, score);
+}
+
+// A game that ends in the victory sequence, the window closed, keeps the win that the win screen would have saved,
+// with the score earned so far, and owes no life. Before the goals are met, the life stays at stake.
+TEST_F(Victory, AGameEndedInTheVictorySequenceKeepsTheWin)
+{
+    // The fifth level, whose first win also brings gold bars; one star for any score.
+    const TestLevel level =
+        Level(std::string(ThreeRed) + "Number: 5\nStars: [1, 9000000, 9900000]\nGoldBarsPerStar: 2", 4);
+    for (const char* stage : {"PreWinGameState", "PreWinCreateEffectsGameState"}) {
+        SCOPED_TRACE(stage);
+        Player().LevelUnlocked = 4;
+        Player().LevelStars.Clear();
+        Player().GoldBarsInPig = 10;
+        Player().GoldBarsCurrent = 20;
+        const int lives = Player().Lives;
+        MakeWinningMove(level);
+        Until(stage);
+        const std::string id = Context().LevelId;
+
+        MainModel::Instance().OnApplicationQuit(); // and once more: the second adds nothing
+        const PlayerData saved = *EndTheGame().Player;
+        EXPECT_EQ(saved.LevelUnlocked, 5);
+        EXPECT_EQ(saved.LevelStars.GetOrDefault(id), 1);
+        EXPECT_EQ(saved.GoldBarsInPig, 12);
+        EXPECT_EQ(saved.GoldBarsCurrent, 23);
+        EXPECT_FALSE(saved.RemoveLifeOnStart);
+        EXPECT_EQ(saved.Lives, lives);
+        EXPECT_EQ(saved.CurrentGame, nullptr);
+    }
+
+    Player().LevelUnlocked = 4;
+    Start(level);
+    const PlayerData saved = *EndTheGame().Player;
+    EXPECT_TRUE(saved.RemoveLifeOnStart);
+    EXPECT_EQ(saved.LevelUnlocked, 4);
 }
 
 TEST_F(Victory, EndsOnABoardWithTooFewItemsForItsSpecials)

@@ -5,9 +5,11 @@
 #include "common/DebugExt.h"
 #include "common/InterfaceExt.h"
 #include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/level/GameMenuBinding.h"
 #include "screens/level/LevelScreens.h"
+#include "screens/victory/WinGameState.h"
 #include "shell/MainModel.h"
 
 namespace thicket {
@@ -25,6 +27,16 @@ bool PreWinState::ResetEnvironment()
         DebugExt::LogWarning("Resetting environment when the final score is not fully calculated");
     QuitToMainMenu(context);
     return true;
+}
+
+// The goals are met, so the level is won however the game ends: the win screen's record is saved with the score
+// earned so far, and no life is owed for leaving.
+void PreWinState::OnApplicationQuit()
+{
+    if (!context->Player.CurrentGame)
+        return;
+    WinGameState::RecordWin(*context);
+    DebugExt::Log("The game ends in the victory sequence: the win is kept");
 }
 
 bool PreWinState::IsAnythingInProgress() const

@@ -14,6 +14,7 @@ public:
     bool IsAnythingCausalInProgress() const override;
     GameContext* GetGameContext() const override { return context.get(); }
     bool IsPreWinState() const override { return true; }
+    void OnApplicationQuit() override;
 
 protected:
     explicit PreWinState(GameContextPtr context);

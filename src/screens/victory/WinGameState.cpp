@@ -69,59 +69,60 @@ void WinGameState::PostInitialize()
     HideAllMenus();
     HideBoard(context.get());
 
-    PlayerData& player = context->Player;
-    UnlockNextLevel();
-    FinalScore = context->CurrentGame().Score;
     const int movesLeft = context->CurrentGame().SwapLimit;
-
-    const int stars = StarsFor(FinalScore, context->CurrentLevel());
-    const int oldStars = player.LevelStars.GetOrDefault(context->LevelId);
-    player.LevelStars[context->LevelId] = std::max(oldStars, stars);
-    FillPig(std::max(0, stars - oldStars));
-    if (rewardForWin5)
-        player.GoldBarsCurrent += GoldReward;
-
-    CloseGameRecord();
-    DebugExt::Log(fmt::format("Added to pig: {}; pig total: {}; for 5th level: {}", goldBarsForPig,
-                              player.GoldBarsInPig, rewardForWin5 ? "True" : "False"));
+    const Record record = RecordWin(*context);
+    FinalScore = record.Score;
+    isLastLevelPlayed = record.IsFirstWin;
+    rewardForWin5 = record.RewardForWin5;
+    goldBarsForPig = record.GoldBarsForPig;
+    goldBarsPigVisual = std::min(record.GoldBarsInPigBefore, Constants::MaxGoldBarsInPig);
+    goldBarsPerStarVisual = record.GoldBarsPerStar;
 
     GameMenuBinding& menu = GameMenu();
     menu.TextFinalScore->SetText(Localization::Format("Score Format", FinalScore));
     menu.PanelWin->SetActive(true);
     InterfaceExt::SafeOnClick(menu.ButtonWinContinue, Handler(&WinGameState::OnContinueClicked));
     InterfaceExt::SafeOnClick(menu.ButtonWinClose, Handler(&WinGameState::OnContinueClicked));
-    StartAnimations(stars, oldStars);
+    StartAnimations(record.Stars, record.OldStars);
 
     AnalyticsExt::Custom("game_win",
                          {"level", context->LevelId, "swap_rem", movesLeft, "skip_final", isSkippingEffects});
 }
 
-void WinGameState::UnlockNextLevel()
+WinGameState::Record WinGameState::RecordWin(GameContext& context)
 {
-    const int number = context->CurrentLevel().LevelNumber;
-    if (context->Player.LevelUnlocked >= number)
-        return;
-    context->Player.LevelUnlocked = number;
-    rewardForWin5 = (context->LevelIndex + 1) % LevelsPerGoldReward == 0;
-    isLastLevelPlayed = true;
-}
+    PlayerData& player = context.Player;
+    const GameLevelModel& level = context.CurrentLevel();
+    Record record;
 
-void WinGameState::FillPig(int newStars)
-{
-    int& pig = context->Player.GoldBarsInPig;
-    goldBarsPerStarVisual = std::max(1, context->CurrentLevel().GoldBarsPerStar);
-    goldBarsForPig = goldBarsPerStarVisual * newStars;
-    goldBarsPigVisual = std::min(pig, Constants::MaxGoldBarsInPig);
-    pig = std::min(pig + goldBarsForPig, Constants::MaxGoldBarsInPig);
-}
+    if (player.LevelUnlocked < level.LevelNumber) {
+        player.LevelUnlocked = level.LevelNumber;
+        record.IsFirstWin = true;
+        record.RewardForWin5 = (context.LevelIndex + 1) % LevelsPerGoldReward == 0;
+    }
 
-void WinGameState::CloseGameRecord()
-{
-    PlayerData& player = context->Player;
-    player.SavedGames.Remove(context->LevelId);
+    record.Score = context.CurrentGame().Score;
+    record.Stars = StarsFor(record.Score, level);
+    record.OldStars = player.LevelStars.GetOrDefault(context.LevelId);
+    player.LevelStars[context.LevelId] = std::max(record.OldStars, record.Stars);
+
+    int& pig = player.GoldBarsInPig;
+    record.GoldBarsPerStar = std::max(1, level.GoldBarsPerStar);
+    record.GoldBarsForPig = record.GoldBarsPerStar * std::max(0, record.Stars - record.OldStars);
+    record.GoldBarsInPigBefore = pig;
+    pig = std::min(pig + record.GoldBarsForPig, Constants::MaxGoldBarsInPig);
+
+    if (record.RewardForWin5)
+        player.GoldBarsCurrent += GoldReward;
+
+    player.SavedGames.Remove(context.LevelId);
     player.CurrentGame = nullptr;
     player.RemoveLifeOnStart = false;
-    context->SaveGame(false);
+    context.SaveGame(false);
+
+    DebugExt::Log(fmt::format("Added to pig: {}; pig total: {}; for 5th level: {}", record.GoldBarsForPig,
+                              player.GoldBarsInPig, record.RewardForWin5 ? "True" : "False"));
+    return record;
 }
 
 void WinGameState::Destroy()

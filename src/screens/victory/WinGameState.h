@@ -12,18 +12,31 @@ namespace thicket {
 // pop-ups that are due.
 class WinGameState final : public GameState {
 public:
+    // What a won level leaves in the profile.
+    struct Record {
+        std::int64_t Score = 0;
+        int Stars = 0;
+        int OldStars = 0;
+        bool IsFirstWin = false;
+        bool RewardForWin5 = false;
+        int GoldBarsForPig = 0;
+        int GoldBarsInPigBefore = 0;
+        int GoldBarsPerStar = 1;
+    };
+
     std::int64_t FinalScore = 0;
 
     WinGameState(GameContextPtr context, bool isSkippingEffects);
+
+    // Unlocks the next level, awards the stars of the score, fills the piggy bank for the new ones, grants the fifth
+    // level's gold bars, closes the game record with no life at stake, and saves. What the win screen shows follows.
+    static Record RecordWin(GameContext& context);
 
     void PostInitialize() override;
     void Destroy() override;
     void OnBack() override;
 
 private:
-    void UnlockNextLevel();
-    void FillPig(int newStars);
-    void CloseGameRecord();
     void StartAnimations(int stars, int oldStars);
     void ShowPigAmount() const;
 
