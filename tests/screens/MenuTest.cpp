@@ -77,6 +77,30 @@ TEST_F(MenuTest, AScreenThatHasBeenLeftIgnoresItsButtons)
     EXPECT_THAT(platform::Device::OpenedUrls(), ::testing::IsEmpty());
 }
 
+// A player who presses a button on the title screen sees it do something: another screen opens, a setting changes
+// and is saved, or a page opens.
+TEST_F(MenuTest, EveryButtonOnTheTitleScreenDoesSomething)
+{
+    Player().LevelUnlocked = 3;
+    Persistence::SaveDatabase();
+    const auto buttons = Title().Panel->GetComponentsInChildren<engine::Button>(false);
+    ASSERT_THAT(buttons, Contains(Title().ButtonPlay));
+    const auto savedBytes = [] { return engine::ReadFile(platform::Device::DataFolder() / "player.data"); };
+    for (engine::Button* button : buttons) {
+        const GameStatePtr screen = MainModel::Instance().State();
+        const std::string saved = savedBytes();
+        const std::size_t links = platform::Device::OpenedUrls().size();
+        Touch(button->Object());
+        const bool isOtherScreen = MainModel::Instance().State() != screen;
+        EXPECT_TRUE(isOtherScreen || savedBytes() != saved || platform::Device::OpenedUrls().size() != links)
+            << button->Object().Path() << " does nothing";
+        if (isOtherScreen) {
+            MenuScreens::Show<MainMenuState>();
+            Drive("until MainMenuState; wait 0.5");
+        }
+    }
+}
+
 TEST_F(MenuTest, DialogsBlockWhatIsBehindThem)
 {
     Drive("tap MainMenu.ButtonShowSettings; wait 0.5");

@@ -39,7 +39,6 @@ void MainMenuBinding::ReadExtras(engine::Fields& fields)
     READ_OPTIONAL(fields, ButtonRate);
     READ_OPTIONAL(fields, ButtonAds);
     READ_OPTIONAL(fields, ButtonHints);
-    READ_OPTIONAL(fields, ButtonTwitter);
     READ_OPTIONAL(fields, LabelAds);
     READ_OPTIONAL(fields, LabelHints);
     READ_OPTIONAL(fields, PanelSocial);

@@ -31,7 +31,6 @@ public:
     engine::Button* ButtonRate = nullptr;
     engine::Button* ButtonAds = nullptr;
     engine::Button* ButtonHints = nullptr;
-    engine::Button* ButtonTwitter = nullptr;
     engine::Text* LabelAds = nullptr;
     engine::Text* LabelHints = nullptr;
     engine::SceneObject* PanelSocial = nullptr;

@@ -15,7 +15,6 @@
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/SettingsState.h"
 #include "services/AdSupport.h"
-#include "services/ITwitter.h"
 #include "services/RateHelper.h"
 #include "shell/MainModel.h"
 
@@ -54,7 +53,6 @@ void MainMenuState::BindButtons()
     SafeOnClick(menu.ButtonSound, Handler(&MainMenuState::OnSoundClicked));
     SafeOnClick(menu.ButtonMusic, Handler(&MainMenuState::OnMusicClicked));
     SafeOnClick(menu.ButtonHints, Handler(&MainMenuState::OnHintsClicked));
-    SafeOnClick(menu.ButtonTwitter, Handler(&MainMenuState::OnTwitterClicked));
     SafeOnClick(menu.ButtonShowSettings, Handler(&MainMenuState::OnSettingsClicked));
     SafeOnClick(menu.ButtonPrivacy, Handler(&MainMenuState::OnPrivacyClicked));
     SafeOnClick(menu.ButtonRate, OnRateClicked);
@@ -144,12 +142,6 @@ void MainMenuState::OnRateClicked()
     player.CastedVote = true;
     Persistence::SaveOrCarryOn();
     RateHelper::Rate();
-}
-
-void MainMenuState::OnTwitterClicked()
-{
-    if (AcceptClickAndStay())
-        MainModel::Instance().Twitter->SignIn();
 }
 
 void MainMenuState::OnPrivacyClicked()

@@ -21,7 +21,6 @@ private:
     void OnSoundClicked();
     void OnMusicClicked();
     void OnHintsClicked();
-    void OnTwitterClicked();
     void OnPrivacyClicked();
     static void OnAdsClicked();
     static void OnRateClicked();
