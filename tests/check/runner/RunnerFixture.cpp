@@ -128,14 +128,14 @@ TEST(Orphan, LeavesTheGroup)
     HangQuietly();
 }
 
-// A data race must end the process in the test where it happens, whatever else the maintainer asked the race detector.
-TEST(Sanitizer, ARaceHaltsItsTest)
+// The fixture is never built with the race detector, so this reads what it would be told: to end the process at a data
+// race, in the test where it happens, whatever else the maintainer asked of it.
+TEST(RaceDetector, IsToldToHaltAtARaceAndKeepsTheMaintainersOptions)
 {
     const char* options = std::getenv("TSAN_OPTIONS");
     ASSERT_NE(options, nullptr);
-    const std::string_view given{options};
-    EXPECT_NE(given.find("halt_on_error=1"), std::string_view::npos) << given;
-    EXPECT_NE(given.find("history_size=3"), std::string_view::npos) << "the maintainer's options were lost: " << given;
+    // The maintainer's come last, and so have the last word.
+    EXPECT_EQ(std::string_view(options), "halt_on_error=1:history_size=3");
 }
 
 } // namespace

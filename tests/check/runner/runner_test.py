@@ -52,7 +52,7 @@ CASES = [
     Case("a process left behind that holds the output and has left the group", "Pass.*:Orphan.LeavesTheGroup", 1,
          {"RUNNER_FIXTURE_ESCAPED": "{scratch}/escaped"}, (4, 1, 1), 1,
          ("FAILED process 1 of 1: a process that it left behind held its output open", "its log may be cut short")),
-    Case("a data race halts the test it happens in, and the maintainer's race options stay", "Sanitizer.*", 1,
+    Case("the race detector is told to halt at a race, and the maintainer's options stay", "RaceDetector.*", 1,
          {"TSAN_OPTIONS": "history_size=3"}, (1, 0, 0), 0),
     Case("no test matches the filter", "Nothing.*", 1, {}, (0, 1, 0), 1, ("No unit test",)),
 ]
