@@ -1,6 +1,7 @@
 // A small test program that the unit-test runner is tried on: each suite is one way a test can go, and the filter
 // picks the ones a case needs. RUNNER_FIXTURE_HANG makes the whole process hang outside its tests: "setup" quietly
 // before the first test, "teardown" quietly after the last, "chatter" after the last while printing all the time.
+// RUNNER_FIXTURE_NAP is how many seconds Nap.Quietly sleeps.
 //
 // Every hang gives up by itself after a while, long past any time-out the runner is given here, so that a runner that
 // fails to stop it leaves nothing running for good.
@@ -44,6 +45,14 @@ constexpr auto chatterEvery = std::chrono::milliseconds(100);
         std::this_thread::sleep_for(chatterEvery);
     }
     GiveUp();
+}
+
+// Notes the process's number in the file that the variable names, if it names one, for whoever runs the fixture to see
+// whether the process is still there.
+void NoteProcess(const char* variable)
+{
+    if (const char* file = std::getenv(variable))
+        std::ofstream(file) << getpid() << '\n';
 }
 
 std::string_view ChosenHang()
@@ -109,11 +118,31 @@ TEST(Hang, Chatters)
     HangChattering("in a test");
 }
 
+// Its number is in the file that RUNNER_FIXTURE_HANGING names.
+TEST(Hang, Quietly)
+{
+    NoteProcess("RUNNER_FIXTURE_HANGING");
+    HangQuietly();
+}
+
+TEST(Nap, Quietly)
+{
+    const char* nap = std::getenv("RUNNER_FIXTURE_NAP");
+    std::this_thread::sleep_for(std::chrono::duration<double>(nap ? std::atof(nap) : 0.0));
+}
+
 // The test passes, but the process it starts keeps the output open after the test program has ended.
 TEST(Orphan, HoldsTheOutput)
 {
     if (fork() == 0)
         HangQuietly();
+}
+
+// The test passes, and the process it starts ends at once, but is never waited for: nothing is left running.
+TEST(Orphan, LeavesAChildThatEnded)
+{
+    if (fork() == 0)
+        std::_Exit(0);
 }
 
 // As above, but the process it starts leaves the test program's group, so that stopping the group does not reach it.
@@ -123,8 +152,7 @@ TEST(Orphan, LeavesTheGroup)
     if (fork() != 0)
         return;
     setsid();
-    if (const char* file = std::getenv("RUNNER_FIXTURE_ESCAPED"))
-        std::ofstream(file) << getpid() << '\n';
+    NoteProcess("RUNNER_FIXTURE_ESCAPED");
     HangQuietly();
 }
 
