@@ -355,7 +355,7 @@ def estimate(shares, names, known, other, weights_from, scale):
         sources.append(f"the times of {weights_from}'s last run" + (f", {scale:g} times as long" if scale != 1 else ""))
     untimed = len(names) - mine - theirs
     return (f"about {max(load for load, _ in shares):.0f} s each by {' and '.join(sources)}" +
-            (f", with {untimed} tests that no run has timed as long as a typical one" if untimed else ""))
+            (f", taking a typical test's time for the {untimed} not timed yet" if untimed else ""))
 
 
 def main():

@@ -131,11 +131,25 @@ TEST(Nap, Quietly)
     std::this_thread::sleep_for(std::chrono::duration<double>(nap ? std::atof(nap) : 0.0));
 }
 
-// The test passes, but the process it starts keeps the output open after the test program has ended.
-TEST(Orphan, HoldsTheOutput)
+// The test passes, but the process it starts is still running, in the test program's group, after the program has
+// ended. Each process left behind writes its number to the file that RUNNER_FIXTURE_LEFT names, for whoever runs the
+// fixture to see whether it is still there, and to end it.
+TEST(Orphan, StaysInTheGroup)
 {
-    if (fork() == 0)
-        HangQuietly();
+    if (fork() != 0)
+        return;
+    NoteProcess("RUNNER_FIXTURE_LEFT");
+    HangQuietly();
+}
+
+// As above, but the process it starts leaves the test program's group, so that stopping the group does not reach it.
+TEST(Orphan, LeavesTheGroup)
+{
+    if (fork() != 0)
+        return;
+    setsid();
+    NoteProcess("RUNNER_FIXTURE_LEFT");
+    HangQuietly();
 }
 
 // The test passes, and the process it starts ends at once, but is never waited for: nothing is left running.
@@ -143,17 +157,6 @@ TEST(Orphan, LeavesAChildThatEnded)
 {
     if (fork() == 0)
         std::_Exit(0);
-}
-
-// As above, but the process it starts leaves the test program's group, so that stopping the group does not reach it.
-// It writes its number to the file that RUNNER_FIXTURE_ESCAPED names, for whoever runs the fixture to end it.
-TEST(Orphan, LeavesTheGroup)
-{
-    if (fork() != 0)
-        return;
-    setsid();
-    NoteProcess("RUNNER_FIXTURE_ESCAPED");
-    HangQuietly();
 }
 
 // The fixture is never built with the race detector, so this reads what it would be told: to end the process at a data

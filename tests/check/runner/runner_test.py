@@ -47,12 +47,13 @@ CASES = [
          ("FAILED process 1 of 1: stopped", "after its last test")),
     Case("a hang after the last test that goes on printing", "Pass.*", 1, {"RUNNER_FIXTURE_HANG": "chatter"},
          (3, 1, 1), 1, ("FAILED process 1 of 1: stopped, as it outlived its share", "after its last test")),
-    Case("a process left behind in the group", "Pass.*:Orphan.HoldsTheOutput", 1, {}, (4, 1, 1), 1,
+    Case("a process left behind in the group", "Pass.*:Orphan.StaysInTheGroup", 1,
+         {"RUNNER_FIXTURE_LEFT": "{scratch}/left"}, (4, 1, 1), 1,
          ("FAILED process 1 of 1: it left a process running in its group when it ended, which was stopped",)),
     Case("a child that ended but was never waited for is nothing left behind", "Pass.*:Orphan.LeavesAChildThatEnded", 1,
          {}, (4, 0, 1), 0),
     Case("a process left behind that has left the group", "Pass.*:Orphan.LeavesTheGroup", 1,
-         {"RUNNER_FIXTURE_ESCAPED": "{scratch}/escaped"}, (4, 1, 1), 1,
+         {"RUNNER_FIXTURE_LEFT": "{scratch}/left"}, (4, 1, 1), 1,
          ("Processes that the tests left running outside the groups of their own processes were stopped: 1",)),
     Case("the race detector is told to halt at a race, and the maintainer's options stay", "RaceDetector.*", 1,
          {"TSAN_OPTIONS": "history_size=3"}, (1, 0, 0), 0),
@@ -70,8 +71,8 @@ def scratch_build(folder, slowdown=1, times=None):
     return folder
 
 
-def end_escaped(pid_file):
-    """Ends the process that the fixture started outside its own group, which no stop of the group reaches."""
+def end_left(pid_file):
+    """Ends a process that the fixture noted, should the runner have failed to."""
     try:
         os.kill(int(pid_file.read_text()), signal.SIGKILL)
     except (OSError, ValueError):
@@ -137,14 +138,14 @@ class RunnerTest(unittest.TestCase):
         for case in CASES:
             with self.subTest(case.what), tempfile.TemporaryDirectory() as scratch:
                 environment = {k: v.format(scratch=scratch) for k, v in case.environment.items()}
-                escaped = Path(scratch) / "escaped"
+                left = Path(scratch) / "left"
                 try:
                     output, status = run_runner(self, scratch_build(Path(scratch)), case.filter, case.processes,
                                                 environment)
-                    if escaped.exists():
-                        self.assertTrue(is_gone(noted_process(escaped)), "the process left behind still runs")
+                    if left.exists():
+                        self.assertTrue(is_gone(noted_process(left)), f"the process left behind still runs\n{output}")
                 finally:
-                    end_escaped(escaped)
+                    end_left(left)
                 last = output.rstrip("\n").splitlines()[-1]
                 summary = SUMMARY.match(last)
                 self.assertTrue(summary, f"the last line is not the summary:\n{output}")
@@ -178,17 +179,24 @@ class RunnerTest(unittest.TestCase):
             self.assertEqual(status, 0, output)
 
     def test_each_test_goes_to_the_process_with_the_least_time_so_far(self):
-        # Longest first: 4 and 3 open the two processes, 2 joins the 3 and 1 the 4, five seconds each.
-        times = {"Pass.One": 4, "Pass.Two": 3, "Pass.Three": 2, "Skip.Skipped": 1}
-        with tempfile.TemporaryDirectory() as scratch:
-            build = scratch_build(Path(scratch), 1, times)
-            output, status = run_runner(self, build, "Pass.*:Skip.*", 2, {})
-            self.assertIn("in 2 processes", output)
-            self.assertIn("about 5 s each by this build's last run", output)
-            shares = {frozenset(f.read_text().split(":")) for f in (build / "unit-tests").glob("*.filter")}
-            self.assertEqual(shares, {frozenset({"Pass.One", "Skip.Skipped"}), frozenset({"Pass.Two", "Pass.Three"})},
-                             output)
-            self.assertEqual(status, 0, output)
+        # (the last run's times, the two shares, what the estimate says), longest first to the least loaded process.
+        cases = [
+            ({"Pass.One": 4, "Pass.Two": 3, "Pass.Three": 2, "Skip.Skipped": 1},
+             [{"Pass.One", "Skip.Skipped"}, {"Pass.Two", "Pass.Three"}], "about 5 s each by this build's last run;"),
+            # A test that no run has timed weighs as much as the middle one of those timed, 3 s here.
+            ({"Pass.One": 4, "Pass.Two": 3, "Pass.Three": 2},
+             [{"Pass.One", "Pass.Three"}, {"Pass.Two", "Skip.Skipped"}],
+             "about 6 s each by this build's last run, taking a typical test's time for the 1 not timed yet;"),
+        ]
+        for times, shares, says in cases:
+            with self.subTest(times=times), tempfile.TemporaryDirectory() as scratch:
+                build = scratch_build(Path(scratch), 1, times)
+                output, status = run_runner(self, build, "Pass.*:Skip.*", 2, {})
+                self.assertIn("in 2 processes", output)
+                self.assertIn(says, output)
+                made = {frozenset(f.read_text().split(":")) for f in (build / "unit-tests").glob("*.filter")}
+                self.assertEqual(made, {frozenset(share) for share in shares}, output)
+                self.assertEqual(status, 0, output)
 
     def test_the_times_of_a_run_are_kept_for_the_next(self):
         with tempfile.TemporaryDirectory() as scratch:
@@ -250,7 +258,7 @@ class RunnerTest(unittest.TestCase):
         for how in ["SIGTERM", "SIGINT", "its output closed"]:
             with self.subTest(how), tempfile.TemporaryDirectory() as scratch:
                 hanging, escaped = Path(scratch) / "hanging", Path(scratch) / "escaped"
-                environment = {"RUNNER_FIXTURE_HANGING": str(hanging), "RUNNER_FIXTURE_ESCAPED": str(escaped),
+                environment = {"RUNNER_FIXTURE_HANGING": str(hanging), "RUNNER_FIXTURE_LEFT": str(escaped),
                                "THICKET_CHECK_QUIET": "2"}
                 command = runner_command(scratch_build(Path(scratch)), "Hang.Quietly:Orphan.LeavesTheGroup", 2,
                                          timeout=60)
@@ -272,7 +280,7 @@ class RunnerTest(unittest.TestCase):
                         runner.kill()
                         runner.wait()
                         for pid_file in [hanging, escaped]:
-                            end_escaped(pid_file)
+                            end_left(pid_file)
 
 
 if __name__ == "__main__":
