@@ -5,7 +5,7 @@
                             [--binary PROGRAM] [--timeout SECONDS]
 
 Every process shuffles its tests from the same seed, which is printed, and so do the commands that repeat a failed
-process. The time that each test took is kept in BUILD/unit-test-times.json and shares out the next run; a test that
+process, which work from any folder. The time that each test took is kept in BUILD/unit-test-times.json and shares out the next run; a test that
 it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower BUILD's tests may run than
 OTHER_BUILD's, or else the typical test's time.
 
@@ -14,11 +14,11 @@ No wait is unbounded. A process is stopped, and counted failed, when one of its 
 outlives its share (what its tests took, and what those still to come should take) by more than that. Each process
 writes its output to a file of its own in BUILD/unit-tests/, which the runner reads as it grows, so that nothing that a
 test leaves behind can keep the runner waiting. Once a process has ended, what it left running in its group is stopped,
-and at the end so is whatever the tests left running anywhere else. A test that never ran, or did not finish, is
-counted failed; a disabled test is counted skipped. A line tells how far the run is every 20 s, or more often when
-THICKET_CHECK_QUIET (the seconds after which ./check says that a quiet stage still runs) is less, so that ./check never
-has to. The last line is "N passed, N failed, N skipped"; the exit status is 1 when a test failed or a process ended
-badly or was stopped.
+and at the end so is whatever the tests left running anywhere else; either counts as a failure. A test that never ran,
+or did not finish, is counted failed; a disabled test is counted skipped. A line tells how far the run is every 20 s,
+or, when THICKET_CHECK_QUIET gives the seconds after which ./check says that a quiet stage still runs, sooner than
+that, so that ./check never has to. The last line is "N passed, N failed, N skipped"; the exit status is 1 when a test
+failed or a process ended badly or was stopped.
 
 However the runner ends, by an interrupt, a SIGTERM or SIGHUP, or an error of its own, it first stops every process
 that it started, with all that they started.
