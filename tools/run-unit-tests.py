@@ -5,9 +5,9 @@
                             [--binary PROGRAM] [--timeout SECONDS]
 
 Every process shuffles its tests from the same seed, which is printed, and so do the commands that repeat a failed
-process, which work from any folder. The time that each test took is kept in BUILD/unit-test-times.json and shares out the next run; a test that
-it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower BUILD's tests may run than
-OTHER_BUILD's, or else the typical test's time.
+process, which work from any folder. The time that each test took is kept in BUILD/unit-test-times.json and shares out
+the next run; a test that it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower
+BUILD's tests may run than OTHER_BUILD's, or else the typical test's time.
 
 No wait is unbounded. A process is stopped, and counted failed, when one of its tests runs longer than the time-out
 (the build's unit-test time-out unless --timeout gives another), when it prints nothing for that long, or when it
@@ -21,7 +21,7 @@ that, so that ./check never has to. The last line is "N passed, N failed, N skip
 failed or a process ended badly or was stopped.
 
 However the runner ends, by an interrupt, a SIGTERM or SIGHUP, or an error of its own, it first stops every process
-that it started, with all that they started.
+that it started, with all that they started; killed outright, it takes its test processes with it.
 """
 
 import argparse
@@ -51,6 +51,7 @@ DISABLED = re.compile(r"(?:^|/)DISABLED_")
 MOST_FILTER = 100_000
 # How long a stopped process may take to go.
 MOST_HELD = 5
+PR_SET_PDEATHSIG = 1
 PR_SET_CHILD_SUBREAPER = 36
 # The ways in which the runner is asked to stop.
 STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
@@ -77,9 +78,18 @@ def on_stop(signum, _frame):
     raise Stopped(signum)
 
 
+def prctl(option, value):
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(option, value, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+
+
 def start(command, **options):
-    """Starts a process in a session of its own, so that a stop reaches its children, and notes it."""
-    proc = subprocess.Popen(command, start_new_session=True, **options)
+    """Starts a process in a session of its own, so that a stop reaches its children, and notes it. Should the runner
+    be killed outright, with no chance to stop it, the process is killed with it."""
+    proc = subprocess.Popen(command, start_new_session=True, preexec_fn=lambda: prctl(PR_SET_PDEATHSIG, signal.SIGKILL),
+                            **options)
     STARTED.append(proc)
     return proc
 
@@ -87,10 +97,7 @@ def start(command, **options):
 def adopt_orphans():
     """Makes the runner the parent of what the tests leave behind once its own parent has gone, even of a process that
     left its group, so that the runner can find it and stop it."""
-    try:
-        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    except (OSError, AttributeError):
-        pass
+    prctl(PR_SET_CHILD_SUBREAPER, 1)
 
 
 def children():

@@ -254,8 +254,8 @@ class RunnerTest(unittest.TestCase):
 
     def test_a_runner_that_is_stopped_stops_every_process_that_it_started(self):
         # One test hangs in its process; the other's process has ended, leaving one behind outside its group. Either
-        # way out of the runner stops both.
-        for how in ["SIGTERM", "SIGINT", "its output closed"]:
+        # way out of the runner stops both, but for a SIGKILL, which leaves it no time to stop what is not its child.
+        for how in ["SIGTERM", "SIGINT", "SIGHUP", "its output closed", "SIGKILL"]:
             with self.subTest(how), tempfile.TemporaryDirectory() as scratch:
                 hanging, escaped = Path(scratch) / "hanging", Path(scratch) / "escaped"
                 environment = {"RUNNER_FIXTURE_HANGING": str(hanging), "RUNNER_FIXTURE_LEFT": str(escaped),
@@ -274,14 +274,16 @@ class RunnerTest(unittest.TestCase):
                             runner.send_signal(getattr(signal, how))
                         wait_for(self, lambda: runner.poll() is not None, "the runner to end")
                         self.assertNotEqual(runner.returncode, 0)
-                        for what, pid_file in [("the hanging test", hanging), ("the process left behind", escaped)]:
+                        ended = [("the hanging test", hanging)]
+                        if how != "SIGKILL":
+                            ended.append(("the process left behind", escaped))
+                        for what, pid_file in ended:
                             wait_for(self, lambda: is_gone(noted_process(pid_file)), f"{what} to end", 5)
                     finally:
                         runner.kill()
                         runner.wait()
                         for pid_file in [hanging, escaped]:
                             end_left(pid_file)
-
 
 if __name__ == "__main__":
     RUNNER, FIXTURE = (str(Path(path).resolve()) for path in sys.argv[1:3])
