@@ -5,20 +5,27 @@
                             [--binary PROGRAM] [--timeout SECONDS]
 
 Every process shuffles its tests from the same seed, which is printed, and so do the commands that repeat a failed
-process. The time that each test took is kept in BUILD/unit-test-times.json and shares out the next run; a test that
-it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower BUILD's tests may run than
-OTHER_BUILD's, or else the typical test's time.
+process, which work from any folder. The time that each test took is kept in BUILD/unit-test-times.json and shares out
+the next run; a test that it does not know yet weighs what it weighs in OTHER_BUILD's record, times how much slower
+BUILD's tests may run than OTHER_BUILD's, or else the typical test's time.
 
 No wait is unbounded. A process is stopped, and counted failed, when one of its tests runs longer than the time-out
 (the build's unit-test time-out unless --timeout gives another), when it prints nothing for that long, or when it
-outlives its share (what its tests took, and what those still to come should take) by more than that. Once a process
-has ended, a process that it left behind and that holds its output open is stopped too. A test that never ran, or did
-not finish, is counted failed; a disabled test is counted skipped. A line tells how far the run is every 20 s; each
-process's whole output is kept in BUILD/unit-tests/. The last line is "N passed, N failed, N skipped"; the exit status
-is 1 when a test failed or a process ended badly or was stopped.
+outlives its share (what its tests took, and what those still to come should take) by more than that. Each process
+writes its output to a file of its own in BUILD/unit-tests/, which the runner reads as it grows, so that nothing that a
+test leaves behind can keep the runner waiting. Once a process has ended, what it left running in its group is stopped,
+and at the end so is whatever the tests left running anywhere else; either counts as a failure. A test that never ran,
+or did not finish, is counted failed; a disabled test is counted skipped. A line tells how far the run is every 20 s,
+or, when THICKET_CHECK_QUIET gives the seconds after which ./check says that a quiet stage still runs, sooner than
+that, so that ./check never has to. The last line is "N passed, N failed, N skipped"; the exit status is 1 when a test
+failed or a process ended badly or was stopped.
+
+However the runner ends, by an interrupt, a SIGTERM or SIGHUP, or an error of its own, it first stops every process
+that it started, with all that they started; killed outright, it takes its test processes with it.
 """
 
 import argparse
+import ctypes
 import json
 import os
 import random
@@ -28,12 +35,11 @@ import signal
 import statistics
 import subprocess
 import sys
-import threading
 import time
 from pathlib import Path
 
 HEARTBEAT = 20
-STARTED = re.compile(r"\[ RUN      \] (\S+)$")
+STARTED_TEST = re.compile(r"\[ RUN      \] (\S+)$")
 ENDED = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)(?:, where .*)? \((\d+) ms\)$")
 # gtest's output is read line by line, so what a maintainer's GTEST_* variables would change in it is fixed here.
 PINNED_OUTPUT = ["--gtest_brief=0", "--gtest_print_time=1", "--gtest_color=no", "--gtest_repeat=1",
@@ -43,20 +49,129 @@ DISABLED = re.compile(r"(?:^|/)DISABLED_")
 # A filter longer than this is more than the system takes as one variable: the tests are then shared out among more
 # processes, until each one's filter fits.
 MOST_FILTER = 100_000
-# How long a process's output may stay open after the process has ended, and how long the reading of it may take once
-# its group has been stopped.
+# How long a stopped process may take to go.
 MOST_HELD = 5
+PR_SET_PDEATHSIG = 1
+PR_SET_CHILD_SUBREAPER = 36
+# The ways in which the runner is asked to stop.
+STOPPING = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+# Every process that the runner starts, so that it can stop them all on its way out.
+STARTED = []
 
 
 class ListingFailed(Exception):
     pass
 
 
+class Stopped(Exception):
+    """The runner was asked to stop by a signal."""
+
+    def __init__(self, signum):
+        super().__init__(signal.Signals(signum).name)
+        self.signum = signum
+
+
+def on_stop(signum, _frame):
+    # Once: a second signal must not cut short the stopping of the tests.
+    for which in STOPPING:
+        signal.signal(which, signal.SIG_IGN)
+    raise Stopped(signum)
+
+
+def prctl(option, value):
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(option, value, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+
+
+def start(command, **options):
+    """Starts a process in a session of its own, so that a stop reaches its children, and notes it. Should the runner
+    be killed outright, with no chance to stop it, the process is killed with it."""
+    proc = subprocess.Popen(command, start_new_session=True, preexec_fn=lambda: prctl(PR_SET_PDEATHSIG, signal.SIGKILL),
+                            **options)
+    STARTED.append(proc)
+    return proc
+
+
+def adopt_orphans():
+    """Makes the runner the parent of what the tests leave behind once its own parent has gone, even of a process that
+    left its group, so that the runner can find it and stop it."""
+    prctl(PR_SET_CHILD_SUBREAPER, 1)
+
+
+def children():
+    """The runner's children that are still running, by number."""
+    mine, found = str(os.getpid()), []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            state, parent = Path(f"/proc/{entry}/stat").read_text().rpartition(")")[2].split()[:2]
+        except (OSError, ValueError):
+            continue
+        if parent == mine:
+            found.append((int(entry), state))
+    return found
+
+
+def reap_strays():
+    """Reaps what the tests started that has ended but was never waited for, which comes to the runner once the process
+    that started it has gone, so that it is not taken for a process that they left running."""
+    ours = {proc.pid for proc in STARTED}
+    for pid, state in children():
+        if state in ("Z", "X") and pid not in ours:
+            try:
+                os.waitpid(pid, os.WNOHANG)
+            except ChildProcessError:
+                pass
+
+
+def stop_strays():
+    """Stops what the tests left running outside the groups of their processes, and what that started in turn; these
+    are the runner's children once the processes that started them have gone. Says how many were running."""
+    stopped = set()
+    until = time.monotonic() + MOST_HELD
+    while (found := children()) and time.monotonic() < until:
+        for pid, state in found:
+            if state not in ("Z", "X"):
+                stopped.add(pid)
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            try:
+                os.waitpid(pid, os.WNOHANG)
+            except ChildProcessError:
+                pass
+        time.sleep(0.05)
+    return len(stopped)
+
+
+def stop_everything():
+    """Stops every process that the runner started, with all that they started, wherever it went."""
+    for which in STOPPING:
+        signal.signal(which, signal.SIG_IGN)
+    for proc in STARTED:
+        stop_group(proc)
+    return stop_strays()
+
+
+def heartbeat_every():
+    """Seconds between the lines that tell how far the run is: sooner than ./check would say that the stage still
+    runs, so that only the runner's line, which says more, shows."""
+    try:
+        quiet = float(os.environ.get("THICKET_CHECK_QUIET", ""))
+    except ValueError:
+        return HEARTBEAT
+    return min(HEARTBEAT, max(quiet * 3 / 4, 0.5))
+
+
 def listed_tests(binary, pattern, limit):
     """The names that gtest gives the tests that PATTERN selects, in its order."""
     try:
-        lister = subprocess.Popen([str(binary), "--gtest_list_tests", f"--gtest_filter={pattern}"], text=True,
-                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+        lister = start([str(binary), "--gtest_list_tests", f"--gtest_filter={pattern}"], text=True,
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     except OSError as error:
         raise ListingFailed(str(error)) from error
     try:
@@ -110,81 +225,90 @@ def share_out(names, weights, processes):
 
 
 def stop_group(proc):
-    """Kills a process started in a session of its own, and whatever it started that is still in its group."""
+    """Kills a process started in a session of its own, and whatever it started that is still in its group. Says
+    whether there was any such process left once the process itself had ended."""
+    ended = proc.poll() is not None
+    if ended:
+        reap_strays()
     try:
         os.killpg(proc.pid, signal.SIGKILL)
+        left = ended
     except ProcessLookupError:
-        pass
+        left = False
     try:
         proc.wait(timeout=MOST_HELD)
     except subprocess.TimeoutExpired:
         pass
+    return left
 
 
 class Process:
     def __init__(self, index, count, binary, tests, weights, seed, folder):
         self.index, self.tests, self.seed = index, tests, seed
         self.weights = {t: weights[t] for t in tests}
-        self.log_path = folder / f"{index + 1}.log"
-        self.filter_path = folder / f"{index + 1}.filter"
+        self.log_path = (folder / f"{index + 1}.log").resolve()
+        self.filter_path = (folder / f"{index + 1}.filter").resolve()
         self.filter_path.write_text(":".join(tests))
         self.command = [str(binary), "--gtest_shuffle", f"--gtest_random_seed={seed}", *PINNED_OUTPUT]
+        # In the folder where CTest runs them.
+        self.folder = (folder.parent / "tests").resolve()
         self.label = f"process {index + 1} of {count}"
         self.current, self.since = None, None
         self.started, self.passed, self.failed, self.skipped = set(), set(), set(), set()
         self.times = {}
         self.in_tests = 0.0  # seconds from the start to the end of each test that ended, as read
         self.stopped = None  # why the process was stopped
-        self.held = False  # a process that it left behind held its output open after it had ended
-        self.unread = False  # its output was still open after its group was stopped
-        self.ended_at = None
-        self.lock = threading.Lock()
+        self.left = False  # it left a process running in its group when it ended
+        self.done = False  # it has ended, and its output has been read
         # A data race ends the process in the test where it happened, so that the test counts as failed. The
         # maintainer's own options come after, and so have the last word.
         races = ":".join(filter(None, ["halt_on_error=1", os.environ.get("TSAN_OPTIONS")]))
-        # In the folder where CTest runs them, with a session of their own so that a stop reaches their children.
         self.began = self.heard = time.monotonic()
-        self.proc = subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                     cwd=folder.parent / "tests", start_new_session=True,
-                                     env=dict(os.environ, GTEST_FILTER=self.filter_path.read_text(),
-                                              TSAN_OPTIONS=races))
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
+        with open(self.log_path, "wb") as log:
+            self.proc = start(self.command, stdout=log, stderr=subprocess.STDOUT, cwd=self.folder,
+                              env=dict(os.environ, GTEST_FILTER=self.filter_path.read_text(), TSAN_OPTIONS=races))
+        self.output = open(self.log_path, "rb")  # read as it grows, and closed once the process has ended
+        self.partial = b""
 
-    def read(self):
-        # Unbuffered, so that the log is whole up to the last line read even if the reading never ends.
-        with open(self.log_path, "wb", buffering=0) as log:
-            for raw in self.proc.stdout:
-                log.write(raw)
-                line = raw.decode(errors="replace").rstrip("\n")
-                now = time.monotonic()
-                with self.lock:
-                    self.heard = now
-                    if started := STARTED.search(line):
-                        self.current, self.since = started.group(1), now
-                        self.started.add(self.current)
-                    elif (ended := ENDED.search(line)) and ended.group(2) == self.current:
-                        {"OK": self.passed, "FAILED": self.failed, "SKIPPED": self.skipped}[ended.group(1)].add(
-                            self.current)
-                        self.times[self.current] = int(ended.group(3)) / 1000
-                        self.in_tests += now - self.since
-                        self.current = None
+    def read(self, now, last=False):
+        """Takes in what the process has written since the last look; the last time, a last line without its end."""
+        lines = (self.partial + self.output.read()).split(b"\n")
+        self.partial = lines.pop()
+        if last:
+            lines += [self.partial] if self.partial else []
+            self.output.close()
+        for raw in lines:
+            self.hear(raw.decode(errors="replace"), now)
+
+    def hear(self, line, now):
+        self.heard = now
+        if started := STARTED_TEST.search(line):
+            self.current, self.since = started.group(1), now
+            self.started.add(self.current)
+        elif (ended := ENDED.search(line)) and ended.group(2) == self.current:
+            {"OK": self.passed, "FAILED": self.failed, "SKIPPED": self.skipped}[ended.group(1)].add(self.current)
+            self.times[self.current] = int(ended.group(3)) / 1000
+            self.in_tests += now - self.since
+            self.current = None
 
     def finished(self):
-        return self.proc.poll() is not None and (not self.reader.is_alive() or self.unread)
+        return self.done
 
     def watch(self, limit, now):
-        """Stops the process if it has gone on too long, or the processes it left behind once it has ended."""
+        """Reads what the process wrote, and stops it if it has gone on too long; once it has ended, stops what it
+        left running in its group, and reads the rest."""
+        if self.done:
+            return
+        self.read(now)
         if self.proc.poll() is None:
-            with self.lock:
-                why = self.overdue(limit, now)
-            if why:
-                self.stop(why)
-        elif self.reader.is_alive() and not self.unread:
-            self.ended_at = self.ended_at or now
-            if now - self.ended_at > min(MOST_HELD, limit):
-                self.held = True
-                self.stop(None)
+            why = self.overdue(limit, now)
+            if not why:
+                return
+            self.stop(why)
+        else:
+            self.left = stop_group(self.proc)
+        self.read(now, last=True)
+        self.done = True
 
     def overdue(self, limit, now):
         """Why the process must be stopped, if it must."""
@@ -210,11 +334,11 @@ class Process:
     def stop(self, why):
         self.stopped = self.stopped or why
         stop_group(self.proc)
-        self.reader.join(MOST_HELD)
-        self.unread = self.reader.is_alive()
 
     def repeat_command(self):
-        return f"GTEST_FILTER=$(cat {shlex.quote(str(self.filter_path))}) {shlex.join(self.command)}"
+        """A shell command that runs the process again as the runner ran it, from wherever it is given."""
+        return (f"(cd {shlex.quote(str(self.folder))} && GTEST_FILTER=$(cat {shlex.quote(str(self.filter_path))}) "
+                f"{shlex.join(self.command)})")
 
 
 def failure_of(log_text, test):
@@ -225,7 +349,40 @@ def failure_of(log_text, test):
     return "\n".join(lines if len(lines) <= 60 else ["    ...", *lines[-59:]])
 
 
+def estimate(shares, names, known, other, weights_from, scale):
+    """How long each process should take, and whose times say so."""
+    if not shares:
+        return "none to run"
+    mine = sum(n in known for n in names)
+    theirs = sum(n not in known and n in other for n in names)
+    if not mine and not theirs:
+        return "as many tests to each, since no run has timed them yet"
+    sources = ["this build's last run"] if mine else []
+    if theirs:
+        sources.append(f"the times of {weights_from}'s last run" + (f", {scale:g} times as long" if scale != 1 else ""))
+    untimed = len(names) - mine - theirs
+    return (f"about {max(load for load, _ in shares):.0f} s each by {' and '.join(sources)}" +
+            (f", taking a typical test's time for the {untimed} not timed yet" if untimed else ""))
+
+
 def main():
+    adopt_orphans()
+    for which in STOPPING:
+        signal.signal(which, on_stop)
+    try:
+        return run()
+    except Stopped as stop:
+        print(f"The unit tests were stopped by {stop}; so was every process that they started", flush=True)
+        return 128 + stop.signum
+    except BrokenPipeError:
+        # Whoever read the runner's output has gone: nothing more can be said.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        return 1
+    finally:
+        stop_everything()
+
+
+def run():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path)
     parser.add_argument("--filter", default="*")
@@ -269,24 +426,20 @@ def main():
     for old in folder.iterdir():
         old.unlink()
 
-    if not shares:
-        plan = "none to run"
-    elif known or other:
-        plan = f"about {max(load for load, _ in shares):.0f} s each by earlier runs"
-    else:
-        plan = "as many tests to each, since no run has timed them yet"
+    plan = estimate(shares, names, known, other, args.weights_from, scale)
     print(f"{len(names)} unit tests of {args.build} in {len(shares)} processes, shuffled from seed {args.seed}; {plan}; "
           f"a test may take {limit:g} s", flush=True)
     began = time.monotonic()
-    running = [Process(i, len(shares), binary, tests, weights, args.seed, folder) for i, (_, tests) in
-               enumerate(shares)]
+    running = []
+    for i, (_, tests) in enumerate(shares):
+        running.append(Process(i, len(shares), binary, tests, weights, args.seed, folder))
 
-    beat = began
+    beat, every = began, heartbeat_every()
     while not all(p.finished() for p in running):
-        time.sleep(0.5)
+        time.sleep(min(0.5, every / 4))
         for p in running:
             p.watch(limit, time.monotonic())
-        if time.monotonic() - beat >= HEARTBEAT:
+        if time.monotonic() - beat >= every:
             beat = time.monotonic()
             done = sum(len(p.times) for p in running)
             failed = sum(len(p.failed) for p in running)
@@ -308,12 +461,8 @@ def main():
             troubles.append(f"stopped, as {p.stopped}")
         elif unrun or (p.proc.returncode != 0 and not p.failed):
             troubles.append(f"ended with status {p.proc.returncode}" + (f" in {p.current}" if p.current else ""))
-        if p.held:
-            troubles.append(f"a process that it left behind held its output open for {min(MOST_HELD, limit):g} s "
-                            "after it had ended, and was stopped")
-        if p.unread:
-            troubles.append(f"its output was still open {MOST_HELD} s after its group was stopped, so its log may "
-                            "be cut short")
+        if p.left:
+            troubles.append("it left a process running in its group when it ended, which was stopped")
         if troubles:
             if not unrun:
                 failed += 1  # the process itself, when all its tests had passed
@@ -323,6 +472,10 @@ def main():
         if p.failed or troubles:
             print(f"To repeat {p.label}: {p.repeat_command()}\n    its whole output is in {p.log_path}\n")
 
+    strays = stop_strays()
+    if strays:
+        print(f"Processes that the tests left running outside the groups of their own processes were stopped: {strays}")
+        failed += 1
     times = read_times(args.build)
     for p in running:
         times.update(p.times)

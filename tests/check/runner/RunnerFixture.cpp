@@ -1,6 +1,7 @@
 // A small test program that the unit-test runner is tried on: each suite is one way a test can go, and the filter
 // picks the ones a case needs. RUNNER_FIXTURE_HANG makes the whole process hang outside its tests: "setup" quietly
 // before the first test, "teardown" quietly after the last, "chatter" after the last while printing all the time.
+// RUNNER_FIXTURE_NAP is how many seconds Nap.Quietly sleeps.
 //
 // Every hang gives up by itself after a while, long past any time-out the runner is given here, so that a runner that
 // fails to stop it leaves nothing running for good.
@@ -44,6 +45,14 @@ constexpr auto chatterEvery = std::chrono::milliseconds(100);
         std::this_thread::sleep_for(chatterEvery);
     }
     GiveUp();
+}
+
+// Notes the process's number in the file that the variable names, if it names one, for whoever runs the fixture to see
+// whether the process is still there.
+void NoteProcess(const char* variable)
+{
+    if (const char* file = std::getenv(variable))
+        std::ofstream(file) << getpid() << '\n';
 }
 
 std::string_view ChosenHang()
@@ -109,33 +118,55 @@ TEST(Hang, Chatters)
     HangChattering("in a test");
 }
 
-// The test passes, but the process it starts keeps the output open after the test program has ended.
-TEST(Orphan, HoldsTheOutput)
+// Its number is in the file that RUNNER_FIXTURE_HANGING names.
+TEST(Hang, Quietly)
 {
-    if (fork() == 0)
-        HangQuietly();
+    NoteProcess("RUNNER_FIXTURE_HANGING");
+    HangQuietly();
+}
+
+TEST(Nap, Quietly)
+{
+    const char* nap = std::getenv("RUNNER_FIXTURE_NAP");
+    std::this_thread::sleep_for(std::chrono::duration<double>(nap ? std::atof(nap) : 0.0));
+}
+
+// The test passes, but the process it starts is still running, in the test program's group, after the program has
+// ended. Each process left behind writes its number to the file that RUNNER_FIXTURE_LEFT names, for whoever runs the
+// fixture to see whether it is still there, and to end it.
+TEST(Orphan, StaysInTheGroup)
+{
+    if (fork() != 0)
+        return;
+    NoteProcess("RUNNER_FIXTURE_LEFT");
+    HangQuietly();
 }
 
 // As above, but the process it starts leaves the test program's group, so that stopping the group does not reach it.
-// It writes its number to the file that RUNNER_FIXTURE_ESCAPED names, for whoever runs the fixture to end it.
 TEST(Orphan, LeavesTheGroup)
 {
     if (fork() != 0)
         return;
     setsid();
-    if (const char* file = std::getenv("RUNNER_FIXTURE_ESCAPED"))
-        std::ofstream(file) << getpid() << '\n';
+    NoteProcess("RUNNER_FIXTURE_LEFT");
     HangQuietly();
 }
 
-// A data race must end the process in the test where it happens, whatever else the maintainer asked the race detector.
-TEST(Sanitizer, ARaceHaltsItsTest)
+// The test passes, and the process it starts ends at once, but is never waited for: nothing is left running.
+TEST(Orphan, LeavesAChildThatEnded)
+{
+    if (fork() == 0)
+        std::_Exit(0);
+}
+
+// The fixture is never built with the race detector, so this reads what it would be told: to end the process at a data
+// race, in the test where it happens, whatever else the maintainer asked of it.
+TEST(RaceDetector, IsToldToHaltAtARaceAndKeepsTheMaintainersOptions)
 {
     const char* options = std::getenv("TSAN_OPTIONS");
     ASSERT_NE(options, nullptr);
-    const std::string_view given{options};
-    EXPECT_NE(given.find("halt_on_error=1"), std::string_view::npos) << given;
-    EXPECT_NE(given.find("history_size=3"), std::string_view::npos) << "the maintainer's options were lost: " << given;
+    // The maintainer's come last, and so have the last word.
+    EXPECT_EQ(std::string_view(options), "halt_on_error=1:history_size=3");
 }
 
 } // namespace

@@ -236,19 +236,16 @@ class StagesTest(unittest.TestCase):
         self.assertFalse(any(line.startswith("[") for line in lines), "\n".join(lines))
 
     def test_what_a_stage_leaves_behind_holds_nothing(self):
-        # (what the stage leaves, whether the stage then fails)
+        # In the stage's group, or out of it: ./check goes on at once, and its stages pass.
         leaves_group = "python3 -c 'import os, time; os.setsid(); time.sleep(60)' & sleep 0.5;"
-        for how, fails in [("sleep 60 &", False), (leaves_group, True)]:
+        for how in ["sleep 60 &", leaves_group]:
             with self.subTest(how):
                 left = self.stubs / "left"
                 code, lines = self.check({"build-tsan": f"{how} echo $! >{left}"})
                 try:
                     self.assertLess(self.took, 30, "\n".join(lines))
-                    self.assertEqual(code, int(fails), "\n".join(lines))
-                    said = "   ... TSan build left a process behind that holds its output open; ./check goes on without it"
-                    self.assertEqual(said in lines, fails, "\n".join(lines))
-                    if fails:
-                        self.assert_ends(lines, r"in: TSan build$", f"{12 + 400 + 10 + 400 + len(READERS)} passed, 1 failed")
+                    self.assertEqual(code, 0, "\n".join(lines))
+                    self.assert_ends(lines, r"passed", f"{ALL_PASS} passed, 0 failed")
                 finally:
                     subprocess.run(["kill", left.read_text().strip()], check=False, capture_output=True)
 
@@ -271,6 +268,26 @@ class StagesTest(unittest.TestCase):
             time.sleep(0.1)
         else:
             self.fail("the build's child outlived ./check")
+
+
+class StageOutputTest(unittest.TestCase):
+    """What a stage shows of its command's output, what it keeps of it, and what it tells the command."""
+
+    setUp, tearDown, add_fuzzer, environment, check = (StagesTest.setUp, StagesTest.tearDown, StagesTest.add_fuzzer,
+                                                        StagesTest.environment, StagesTest.check)
+
+    def test_the_output_is_shown_and_kept_whole_and_the_command_learns_the_quiet_period(self):
+        says = 'echo first; echo "[1/2] Building CXX object a.o"; echo "quiet $THICKET_CHECK_QUIET"; printf "no end"'
+        for quiet, env in [("20", {}), ("7", {"THICKET_CHECK_QUIET": "7"})]:
+            with self.subTest(quiet=quiet):
+                code, lines = self.check({"build-check": says}, **env)
+                self.assertEqual(code, 0, "\n".join(lines))
+                begins = lines.index("== release build with clang-tidy: begins")
+                shown = lines[begins + 1:begins + 4]
+                self.assertEqual(shown, ["first", f"quiet {quiet}", "no end"], "\n".join(lines))
+                self.assertTrue(lines[begins + 4].startswith("== release build with clang-tidy: done"))
+                kept = (self.top / "build/check-logs/release-build-with-clang-tidy.log").read_text()
+                self.assertEqual(kept, f"first\n[1/2] Building CXX object a.o\nquiet {quiet}\nno end")
 
 
 if __name__ == "__main__":
