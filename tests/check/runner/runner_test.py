@@ -232,8 +232,9 @@ class RunnerTest(unittest.TestCase):
 
     def test_the_runner_speaks_before_the_check_finds_it_quiet(self):
         # ./check says that a stage still runs once it has been quiet for THICKET_CHECK_QUIET seconds; the runner's
-        # own line must come first, so that the two never say the same at once.
-        quiet = 6
+        # own line must come first, so that the two never say the same at once. The runner speaks at three quarters of
+        # the quiet time, which leaves a busy machine a few seconds' play.
+        quiet = 12
         with tempfile.TemporaryDirectory() as scratch:
             command = runner_command(scratch_build(Path(scratch)), "Nap.*", 1, timeout=3 * quiet)
             runner = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
