@@ -106,7 +106,8 @@ std::array<fs::path, 3> SaveFileNames(const thicket::UserModel& list)
 }
 
 // A save that was cut short leaves its temporary file behind. Nothing is taken from it: the file that it was to
-// replace is still whole, and so is that file's backup.
+// replace is still whole, and so is that file's backup. Only the data folder is cleared: beside the file that a link
+// names, a file of that name could belong to another game on another machine, and the next save reuses it anyway.
 void RemoveCutShortSaves(const fs::path& folder, const thicket::UserModel& list)
 {
     for (const fs::path& name : SaveFileNames(list)) {
@@ -326,7 +327,9 @@ void CheckSaveFiles(const fs::path& folder)
     check(folder / ListFileName, WhyUnusable(folder / ListFileName));
     for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
         check(folder / name, WhyUnusable(folder / name));
-        check(Files::TemporaryOf(folder / name), WhyUnusableTemporary(Files::TemporaryOf(folder / name)));
+        // A save through a link writes first beside the file that the link names.
+        const fs::path temporary = Files::TemporaryOf(Files::Destination(folder / name));
+        check(temporary, WhyUnusableTemporary(temporary));
     }
 }
 

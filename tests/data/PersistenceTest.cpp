@@ -289,6 +289,75 @@ TEST_F(SaveFiles, AProfileThatCannotBeEncodedTouchesNoFile)
     EXPECT_EQ(GoldAfterRestart(), 50);
 }
 
+// A save path may be a link to a file elsewhere, one that another program keeps, say. Every save must reach that file,
+// and the link must stay, however it is written and whichever file it stands for.
+TEST_F(SaveFiles, ASaveThroughALinkReplacesTheFileThatItNamesAndKeepsTheLink)
+{
+    const fs::path elsewhere = root / "elsewhere";
+    const struct {
+        const char* Path;
+        std::vector<std::pair<std::string, std::string>>
+            Links;          // each link, in the folder of the save path or elsewhere
+        const char* Target; // the file under elsewhere that the links end at
+    } cases[] = {
+        {"player.data", {{"data/player.data", (elsewhere / "profile").string()}}, "profile"},
+        {"player.data", {{"data/player.data", "../elsewhere/profile"}}, "profile"},
+        {"player.data.bak", {{"data/player.data.bak", "../elsewhere/hop"}, {"elsewhere/hop", "backup"}}, "backup"},
+        {"game.data", {{"data/game.data", (elsewhere / "list").string()}}, "list"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} -> {}", test.Path, test.Links.front().second));
+        Lay(Profile(5, 50), Profile(4, 40));
+        Persistence::SaveUser();
+        fs::create_directories(elsewhere);
+        fs::rename(folder / test.Path, elsewhere / test.Target);
+        for (const auto& [link, target] : test.Links)
+            fs::create_symlink(target, root / link);
+        Restart();
+
+        std::vector<fs::path> made;
+        Files::SetFaultSource([&](Operation operation, const fs::path& path) {
+            if (operation == Operation::Create)
+                made.push_back(path.lexically_normal().lexically_relative(root));
+            return 0;
+        });
+        SaveWithGold(60);
+        Persistence::SaveUser();
+        SaveWithGold(70);
+        Persistence::SaveUser();
+        Files::SetFaultSource({});
+
+        for (const auto& [link, target] : test.Links) {
+            const fs::path at = root / link;
+            EXPECT_EQ(fs::is_symlink(fs::symlink_status(at)) ? fs::read_symlink(at).string() : "no link", target)
+                << link;
+        }
+        const std::string kept = Files::Read(elsewhere / test.Target);
+        EXPECT_TRUE(kept == Files::Read(folder / test.Path)) << "the link reads the file";
+        if (test.Path == std::string{"game.data"})
+            EXPECT_TRUE(kept == Serialize(Persistence::UserModel())) << "the file holds the latest list";
+        else
+            EXPECT_EQ(GameModelSerializer::Deserialize<Database>(kept).Player->GoldBarsCurrent,
+                      test.Path == std::string{"player.data"} ? 70 : 60);
+        EXPECT_TRUE(std::ranges::count(made, fs::path("elsewhere") / (test.Target + std::string{".tmp"})) > 0)
+            << "its temporary is beside it";
+        EXPECT_EQ(std::ranges::count(made, fs::path("data") / (test.Path + std::string{".tmp"})), 0);
+        EXPECT_EQ(GoldAfterRestart(), 70);
+        fs::remove_all(elsewhere);
+    }
+
+    // A restore from the backup leaves the link in place, and the next save reaches its file.
+    Lay({}, Profile(4, 40));
+    fs::create_directories(elsewhere);
+    Put("../elsewhere/profile", Profile(3, 30));
+    fs::create_symlink("../elsewhere/profile", folder / "player.data");
+    EXPECT_EQ(CodesOf([] { EXPECT_EQ(Gold(), 40); }), Codes{710});
+    SaveWithGold(41);
+    EXPECT_TRUE(fs::is_symlink(folder / "player.data"));
+    EXPECT_EQ(Stored("player.data").DatabaseVersion, 5);
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+}
+
 TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
 {
     const auto selecting = [](const std::string& name) {
@@ -358,7 +427,11 @@ TEST_F(SaveFiles, AStartRemovesTheFilesThatSavesCutShortLeftAndTakesNothingFromT
     Lay({}, {});
     Put("game.data", Serialize(mine));
     Put("mine.data", Profile(5, 50));
-    Put("mine.data.bak", Profile(4, 40));
+    // The backup is a link to a file in another folder, whose temporary there is not the data folder's to clear.
+    fs::create_directories(root / "elsewhere");
+    Put("../elsewhere/backup", Profile(4, 40));
+    Put("../elsewhere/backup.tmp", Profile(9, 90));
+    fs::create_symlink("../elsewhere/backup", folder / "mine.data.bak");
     for (const char* leftOver : {"game.data.tmp", "mine.data.tmp", "mine.data.bak.tmp"})
         Put(leftOver, Profile(9, 90));
     // Files that only look like them: another profile's, and ones of other names or in other folders.
@@ -371,6 +444,7 @@ TEST_F(SaveFiles, AStartRemovesTheFilesThatSavesCutShortLeftAndTakesNothingFromT
     names.erase("services");
     EXPECT_EQ(names, kept);
     EXPECT_TRUE(fs::is_directory(folder / "services" / "mine.data.tmp"));
+    EXPECT_TRUE(fs::exists(root / "elsewhere" / "backup.tmp"));
 }
 
 // The start refuses a folder like this one, but whatever comes to lie at a save path later must not make every use of

@@ -204,6 +204,16 @@ TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas
     std::ofstream(folder / "player.data") << "profile";
     fs::create_symlink("player.data", folder / "player.data.bak");
     EXPECT_EQ(Refusal(folder), "") << "a link to a file is a file";
+    // A save through it writes first beside the file that it names.
+    fs::create_directories(root / "elsewhere" / "player.data.tmp");
+    std::ofstream(root / "elsewhere" / "player.data") << "profile";
+    fs::remove(folder / "player.data.bak");
+    fs::create_symlink("../elsewhere/player.data", folder / "player.data.bak");
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (folder / "../elsewhere/player.data.tmp").string()
+                  + " cannot be used: Is a directory");
+    fs::remove_all(root / "elsewhere" / "player.data.tmp");
+    EXPECT_EQ(Refusal(folder), "");
     if (geteuid() != 0) {
         fs::permissions(folder / "player.data", fs::perms::none);
         EXPECT_EQ(Refusal(folder),
