@@ -32,8 +32,11 @@ struct Loaded {
     fs::path Folder;
     thicket::UserModel List;
     std::optional<thicket::Database> Profile;
-    // The backup was chosen over the profile file, which must not be copied over it if it is still there.
+    // The backup was chosen over the profile file, or the profile file could not be read: either way it must not be
+    // copied over the backup if it is still there.
     bool IsProfileFileStale = false;
+    // The profile file could not be read. It is kept, and never deleted.
+    bool IsProfileFileUnreadable = false;
 };
 
 std::optional<Loaded> loaded;
@@ -81,6 +84,43 @@ Found Look(const fs::path& path)
     }
 }
 
+// What the game cannot read may still hold the player's progress, for someone to mend by hand, so it goes under a name
+// of its own that no save takes, once. A plain file is moved there; the file that a link names is copied, and the link
+// is left for the next save to write through. Gives false when it could not be kept.
+bool KeepUnreadable(const fs::path& path, const std::string& bytes)
+{
+    std::error_code error;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    try {
+        for (int number = 1;; ++number) {
+            fs::path kept = path;
+            kept += number == 1 ? std::string{".unreadable"} : fmt::format(".unreadable-{}", number);
+            const fs::file_status status = fs::symlink_status(kept, error);
+            if (status.type() == fs::file_type::not_found) {
+                if (isLink)
+                    Files::Replace(kept, bytes);
+                else
+                    Files::Rename(path, kept);
+                DebugExt::LogWarning(
+                    fmt::format("What could not be read of {} is kept in {}", path.string(), kept.string()));
+                return true;
+            }
+            // The same bytes, kept at an earlier start: the save that would have replaced them never came.
+            if (fs::is_regular_file(status) && fs::file_size(kept, error) == bytes.size()
+                && Files::Read(kept) == bytes) {
+                if (!isLink)
+                    Files::Delete(path);
+                return true;
+            }
+        }
+    } catch (const std::exception& failure) {
+        DebugExt::LogWarning(
+            fmt::format("What could not be read of {} cannot be kept: {}", path.string(), failure.what()),
+            DebugErrorCode::PersistenceDeleteException);
+        return false;
+    }
+}
+
 thicket::UserModel ReadList(const fs::path& path)
 {
     const Found found = Look(path);
@@ -94,6 +134,9 @@ thicket::UserModel ReadList(const fs::path& path)
         if (SelectsUsableProfile(*list))
             return std::move(*list);
         LogUnreadable(GameModelSerializer::FormatError("the profile list selects no usable file"));
+        KeepUnreadable(path, *found.Bytes);
+    } else {
+        KeepUnreadable(path, *found.Bytes);
     }
     return thicket::UserModel(true);
 }
@@ -210,6 +253,12 @@ thicket::Database NewProfile()
     return {Selected().FileName, Selected().Name};
 }
 
+// Bytes that parse, an empty file among them, may still hold nothing of the player's.
+bool HoldsAPlayer(const std::optional<thicket::Database>& profile)
+{
+    return profile && profile->Player;
+}
+
 // A file that was cut short may still parse, counter and all, so having a player counts for more than being newer.
 bool IsBetter(const thicket::Database& backup, const thicket::Database& profile)
 {
@@ -225,24 +274,35 @@ void LoadProfile(Loaded& state)
     const Found mainFile = Look(path);
     const Found backupFile = Look(backupPath);
     std::optional<thicket::Database> main, backup;
+    bool isMainUnreadable = false;
 
     if (!mainFile.Exists && !backupFile.Exists) {
         DebugExt::LogWarning("Database file doesn't exist: " + path.string());
     } else {
-        if (mainFile.Exists)
-            main = (mainFile.Bytes ? DeserializeSafe<thicket::Database>(*mainFile.Bytes) : std::nullopt)
-                       .value_or(NewProfile());
-        else
+        if (mainFile.Exists) {
+            if (mainFile.Bytes)
+                main = DeserializeSafe<thicket::Database>(*mainFile.Bytes);
+            isMainUnreadable = mainFile.Bytes && !HoldsAPlayer(main);
+            if (isMainUnreadable)
+                KeepUnreadable(path, *mainFile.Bytes);
+            if (!main)
+                main = NewProfile();
+        } else {
             DebugExt::LogWarning("Main database file doesn't exist: " + path.string());
+        }
 
-        if (backupFile.Bytes)
+        if (backupFile.Bytes) {
             backup = DeserializeSafe<thicket::Database>(*backupFile.Bytes);
-        else if (!backupFile.Exists)
+            if (!HoldsAPlayer(backup))
+                KeepUnreadable(backupPath, *backupFile.Bytes);
+        } else if (!backupFile.Exists) {
             DebugExt::LogWarning("Backup database file doesn't exist: " + backupPath.string());
+        }
     }
 
     state.Profile = std::move(main);
-    state.IsProfileFileStale = false;
+    state.IsProfileFileStale = isMainUnreadable;
+    state.IsProfileFileUnreadable = isMainUnreadable;
     SelectCurrentDatabase(std::move(backup), path);
     state.Profile->UpdateAfterDeserialization();
 }
@@ -292,8 +352,10 @@ void SelectCurrentDatabase(std::optional<thicket::Database> backupDatabase, cons
                                            : DebugErrorCode::PersistenceRestoreFromBackupMissing);
         state.Profile = std::move(backupDatabase);
         state.IsProfileFileStale = true;
-        // What is not a plain file there is no save of the game's, but something of the player's.
-        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(path, ignored)))
+        // What is not a plain file there is no save of the game's, but something of the player's; what could not be
+        // read has been kept, or stays where it is when it could not be.
+        if (std::error_code ignored;
+            !state.IsProfileFileUnreadable && fs::is_regular_file(fs::symlink_status(path, ignored)))
             SafeDelete(path);
     } else if (!state.Profile) {
         state.Profile = NewProfile();

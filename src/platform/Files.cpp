@@ -143,6 +143,13 @@ void Delete(const fs::path& path)
     Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
+void Rename(const fs::path& from, const fs::path& to)
+{
+    Begin(Operation::Rename, to);
+    Checked(to, [&] { return std::rename(from.c_str(), to.c_str()); });
+    SyncFolder(fs::absolute(to).parent_path());
+}
+
 void SyncFolder(const fs::path& folder)
 {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync(Operation::SyncFolder);

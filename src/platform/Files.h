@@ -30,6 +30,9 @@ std::filesystem::path TemporaryOf(std::filesystem::path path);
 // A file that is not there is no failure.
 void Delete(const std::filesystem::path& path);
 
+// Gives a file another name in the same folder, safe from a power cut. Whatever had that name is replaced.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Makes the names that were given or taken away in the folder safe from a power cut. It writes no new data, so it
 // needs no free space.
 void SyncFolder(const std::filesystem::path& folder);
