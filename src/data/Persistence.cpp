@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -174,19 +175,30 @@ void LogFolderContents(const fs::path& folder)
     }
 }
 
-// Why the game cannot take what lies at a path that it reads and replaces; empty when it can. Looks without touching.
-std::string WhyUnusable(const fs::path& path)
+// What lies at a path, seen through a link, and why it cannot be looked at: a link to nothing, say. Nothing there at
+// all is seen as not_found, with no reason.
+std::pair<fs::file_status, std::string> LookThrough(const fs::path& path)
 {
     std::error_code error;
     const fs::file_status own = fs::symlink_status(path, error);
     if (own.type() == fs::file_type::not_found)
-        return {};
+        return {own, {}};
     const fs::file_status seen = fs::is_symlink(own) ? fs::status(path, error) : own;
     if (seen.type() == fs::file_type::not_found)
-        return fmt::format("cannot be used: it links to {}, which is not there",
-                           fs::read_symlink(path, error).string());
+        return {
+            seen,
+            fmt::format("cannot be used: it links to {}, which is not there", fs::read_symlink(path, error).string())};
     if (error)
-        return "cannot be used: " + error.message();
+        return {seen, "cannot be used: " + error.message()};
+    return {seen, {}};
+}
+
+// Why the game cannot take what lies at a path that it reads and replaces; empty when it can. Looks without touching.
+std::string WhyUnusable(const fs::path& path)
+{
+    const auto [seen, why] = LookThrough(path);
+    if (!why.empty() || seen.type() == fs::file_type::not_found)
+        return why;
     if (fs::is_directory(seen))
         return "cannot be used: " + std::generic_category().message(EISDIR);
     if (!fs::is_regular_file(seen))
@@ -196,6 +208,17 @@ std::string WhyUnusable(const fs::path& path)
     if (descriptor < 0)
         return "cannot be read: " + std::generic_category().message(errno);
     close(descriptor);
+    return {};
+}
+
+// The same for a folder that the game keeps files in, which it makes when it is not there.
+std::string WhyUnusableFolder(const fs::path& path)
+{
+    const auto [seen, why] = LookThrough(path);
+    if (!why.empty() || seen.type() == fs::file_type::not_found)
+        return why;
+    if (!fs::is_directory(seen))
+        return "cannot be used: " + std::generic_category().message(ENOTDIR);
     return {};
 }
 
@@ -382,17 +405,25 @@ void SaveDatabase(bool /*forced*/)
 
 void CheckSaveFiles(const fs::path& folder)
 {
-    const auto check = [](const fs::path& path, const std::string& why) {
+    const auto check = [](const fs::path& path, const std::string& why, std::string_view kind = "file") {
         if (!why.empty())
-            throw std::runtime_error(fmt::format("the save file {} {}", path.string(), why));
+            throw std::runtime_error(fmt::format("the save {} {} {}", kind, path.string(), why));
     };
-    check(folder / ListFileName, WhyUnusable(folder / ListFileName));
-    for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
-        check(folder / name, WhyUnusable(folder / name));
+    const auto checkFile = [&](const fs::path& path) {
+        check(path, WhyUnusable(path));
         // A save through a link writes first beside the file that the link names.
-        const fs::path temporary = Files::TemporaryOf(Files::Destination(folder / name));
+        const fs::path temporary = Files::TemporaryOf(Files::Destination(path));
         check(temporary, WhyUnusableTemporary(temporary));
+    };
+    checkFile(folder / ListFileName);
+    for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
+        if (name != ListFileName)
+            checkFile(folder / name);
     }
+    // Without their folder the local services could record no purchase, and would ask for consent at every start.
+    const fs::path services = folder / platform::LocalServices::FolderName;
+    check(services, WhyUnusableFolder(services), "folder");
+    checkFile(services / platform::LocalServices::PreferencesFileName);
 }
 
 void SaveOrCarryOn(bool forced)

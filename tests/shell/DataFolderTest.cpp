@@ -199,6 +199,36 @@ TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas
         EXPECT_EQ(Contents(), before);
     }
 
+    // Where the local services keep the purchases and the consent choice.
+    const struct {
+        const char* Path;
+        std::function<void(const fs::path&)> Make;
+        std::string Why;
+    } services[] = {
+        {"services", [](const fs::path& path) { std::ofstream(path) << "records"; },
+         "folder {} cannot be used: Not a directory"},
+        {"services", linkToNothingAt,
+         "folder {} cannot be used: it links to elsewhere/player.data, which is not there"},
+        {"services/preferences.txt", folderAt, "file {} " + isAFolder},
+    };
+    for (const auto& test : services) {
+        SCOPED_TRACE(test.Path);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "services");
+        fs::remove_all(folder / test.Path);
+        test.Make(folder / test.Path);
+        Age();
+        const auto before = Contents();
+        EXPECT_EQ(Refusal(folder), "the save " + fmt::format(fmt::runtime(test.Why), (folder / test.Path).string()));
+        EXPECT_EQ(Contents(), before);
+    }
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directories(root / "elsewhere" / "services");
+    fs::create_symlink("../elsewhere/services", folder / "services");
+    EXPECT_EQ(Refusal(folder), "") << "a link to a folder is a folder";
+
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "player.data") << "profile";
