@@ -147,13 +147,23 @@ TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
     }
     Files::SetFaultSource({});
     EXPECT_THAT(Refusal(folder / "player.data" / "inside"), HasSubstr("cannot be created: Not a directory"));
+}
 
-    if (geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THAT(Refusal(folder), HasSubstr("cannot be written: Permission denied"));
-        fs::permissions(folder, fs::perms::owner_all);
-        EXPECT_EQ(Contents(), before);
-    }
+TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    Age();
+    const auto before = Contents();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THAT(Refusal(folder), HasSubstr("cannot be written: Permission denied"));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Contents(), before);
+
+    fs::permissions(folder / "player.data", fs::perms::none);
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
+    fs::permissions(folder / "player.data", fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas)
@@ -244,11 +254,6 @@ TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas
                   + " cannot be used: Is a directory");
     fs::remove_all(root / "elsewhere" / "player.data.tmp");
     EXPECT_EQ(Refusal(folder), "");
-    if (geteuid() != 0) {
-        fs::permissions(folder / "player.data", fs::perms::none);
-        EXPECT_EQ(Refusal(folder),
-                  "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
-    }
 }
 
 } // namespace
