@@ -402,7 +402,9 @@ TEST_F(PurchaseTest, APurchaseWhileOlderRecordsStandTakesANumberOfItsOwn)
     Drive("service store defer; wait 1");
     Buy("bundle_gold_10", 2);
     Drive("service store defer; wait 1");
-    EXPECT_THAT(results, ElementsAre(1, 2));
+    Buy("bundle_gold_25", 3); // the same again, while its payment waits: the store refuses it
+    Drive("wait 1");
+    EXPECT_THAT(results, ElementsAre(1, 2, -3));
     EXPECT_THAT(LeftInStore(), UnorderedElementsAre("bundle_new", "bundle_gold_25", "bundle_gold_10"));
 
     Start(); // before either payment came
