@@ -87,8 +87,8 @@ Found Look(const fs::path& path)
 
 // What the game cannot read may still hold the player's progress, for someone to mend by hand, so it goes under a name
 // of its own that no save takes, once. A plain file is moved there; the file that a link names is copied, and the link
-// is left for the next save to write through. Gives false when it could not be kept.
-bool KeepUnreadable(const fs::path& path, const std::string& bytes)
+// is left for the next save to write through.
+void KeepUnreadable(const fs::path& path, const std::string& bytes)
 {
     std::error_code error;
     const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
@@ -104,21 +104,20 @@ bool KeepUnreadable(const fs::path& path, const std::string& bytes)
                     Files::Rename(path, kept);
                 DebugExt::LogWarning(
                     fmt::format("What could not be read of {} is kept in {}", path.string(), kept.string()));
-                return true;
+                return;
             }
             // The same bytes, kept at an earlier start: the save that would have replaced them never came.
             if (fs::is_regular_file(status) && fs::file_size(kept, error) == bytes.size()
                 && Files::Read(kept) == bytes) {
                 if (!isLink)
                     Files::Delete(path);
-                return true;
+                return;
             }
         }
     } catch (const std::exception& failure) {
         DebugExt::LogWarning(
             fmt::format("What could not be read of {} cannot be kept: {}", path.string(), failure.what()),
             DebugErrorCode::PersistenceDeleteException);
-        return false;
     }
 }
 
@@ -135,10 +134,9 @@ thicket::UserModel ReadList(const fs::path& path)
         if (SelectsUsableProfile(*list))
             return std::move(*list);
         LogUnreadable(GameModelSerializer::FormatError("the profile list selects no usable file"));
-        KeepUnreadable(path, *found.Bytes);
-    } else {
-        KeepUnreadable(path, *found.Bytes);
     }
+    if (found.Bytes)
+        KeepUnreadable(path, *found.Bytes);
     return thicket::UserModel(true);
 }
 
