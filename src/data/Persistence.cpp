@@ -220,6 +220,15 @@ std::string WhyUnusableFolder(const fs::path& path)
     return {};
 }
 
+// Why no file can be made beside the one at the path; empty when one can. Looks without touching.
+std::string WhyUnwritableFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot be written: " + std::generic_category().message(errno);
+    return {};
+}
+
 // The same for where a save is written first: a plain file there is what a cut-short save left, which is removed, but
 // anything else would stop every save.
 std::string WhyUnusableTemporary(const fs::path& path)
@@ -409,8 +418,12 @@ void CheckSaveFiles(const fs::path& folder)
     };
     const auto checkFile = [&](const fs::path& path) {
         check(path, WhyUnusable(path));
-        // A save through a link writes first beside the file that the link names.
-        const fs::path temporary = Files::TemporaryOf(Files::Destination(path));
+        // A save through a link writes first beside the file that the link names, in a folder that the data folder's
+        // own check does not reach.
+        const fs::path destination = Files::Destination(path);
+        if (destination != path)
+            check(destination, WhyUnwritableFolderOf(destination));
+        const fs::path temporary = Files::TemporaryOf(destination);
         check(temporary, WhyUnusableTemporary(temporary));
     };
     checkFile(folder / ListFileName);

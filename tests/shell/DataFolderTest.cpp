@@ -164,6 +164,17 @@ TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
     EXPECT_EQ(Refusal(folder),
               "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
     fs::permissions(folder / "player.data", fs::perms::owner_read | fs::perms::owner_write);
+
+    // A save through a link is written in the folder of the file that it names.
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::rename(folder / "player.data", elsewhere / "player.data");
+    fs::create_symlink(elsewhere / "player.data", folder / "player.data");
+    fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (elsewhere / "player.data").string() + " cannot be written: Permission denied");
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    EXPECT_EQ(Refusal(folder), "");
 }
 
 TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas)
