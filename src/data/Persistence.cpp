@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,8 +33,11 @@ struct Loaded {
     fs::path Folder;
     thicket::UserModel List;
     std::optional<thicket::Database> Profile;
-    // The backup was chosen over the profile file, which must not be copied over it if it is still there.
+    // The backup was chosen over the profile file, or the profile file could not be read: either way it must not be
+    // copied over the backup if it is still there.
     bool IsProfileFileStale = false;
+    // The profile file could not be read. It is kept, and never deleted.
+    bool IsProfileFileUnreadable = false;
 };
 
 std::optional<Loaded> loaded;
@@ -81,6 +85,42 @@ Found Look(const fs::path& path)
     }
 }
 
+// What the game cannot read may still hold the player's progress, for someone to mend by hand, so it goes under a name
+// of its own that no save takes, once. A plain file is moved there; the file that a link names is copied, and the link
+// is left for the next save to write through.
+void KeepUnreadable(const fs::path& path, const std::string& bytes)
+{
+    std::error_code error;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    try {
+        for (int number = 1;; ++number) {
+            fs::path kept = path;
+            kept += number == 1 ? std::string{".unreadable"} : fmt::format(".unreadable-{}", number);
+            const fs::file_status status = fs::symlink_status(kept, error);
+            if (status.type() == fs::file_type::not_found) {
+                if (isLink)
+                    Files::Replace(kept, bytes);
+                else
+                    Files::Rename(path, kept);
+                DebugExt::LogWarning(
+                    fmt::format("What could not be read of {} is kept in {}", path.string(), kept.string()));
+                return;
+            }
+            // The same bytes, kept at an earlier start: the save that would have replaced them never came.
+            if (fs::is_regular_file(status) && fs::file_size(kept, error) == bytes.size()
+                && Files::Read(kept) == bytes) {
+                if (!isLink)
+                    Files::Delete(path);
+                return;
+            }
+        }
+    } catch (const std::exception& failure) {
+        DebugExt::LogWarning(
+            fmt::format("What could not be read of {} cannot be kept: {}", path.string(), failure.what()),
+            DebugErrorCode::PersistenceDeleteException);
+    }
+}
+
 thicket::UserModel ReadList(const fs::path& path)
 {
     const Found found = Look(path);
@@ -95,6 +135,8 @@ thicket::UserModel ReadList(const fs::path& path)
             return std::move(*list);
         LogUnreadable(GameModelSerializer::FormatError("the profile list selects no usable file"));
     }
+    if (found.Bytes)
+        KeepUnreadable(path, *found.Bytes);
     return thicket::UserModel(true);
 }
 
@@ -106,7 +148,8 @@ std::array<fs::path, 3> SaveFileNames(const thicket::UserModel& list)
 }
 
 // A save that was cut short leaves its temporary file behind. Nothing is taken from it: the file that it was to
-// replace is still whole, and so is that file's backup.
+// replace is still whole, and so is that file's backup. Only the data folder is cleared: beside the file that a link
+// names, a file of that name could belong to another game on another machine, and the next save reuses it anyway.
 void RemoveCutShortSaves(const fs::path& folder, const thicket::UserModel& list)
 {
     for (const fs::path& name : SaveFileNames(list)) {
@@ -130,19 +173,30 @@ void LogFolderContents(const fs::path& folder)
     }
 }
 
-// Why the game cannot take what lies at a path that it reads and replaces; empty when it can. Looks without touching.
-std::string WhyUnusable(const fs::path& path)
+// What lies at a path, seen through a link, and why it cannot be looked at: a link to nothing, say. Nothing there at
+// all is seen as not_found, with no reason.
+std::pair<fs::file_status, std::string> LookThrough(const fs::path& path)
 {
     std::error_code error;
     const fs::file_status own = fs::symlink_status(path, error);
     if (own.type() == fs::file_type::not_found)
-        return {};
+        return {own, {}};
     const fs::file_status seen = fs::is_symlink(own) ? fs::status(path, error) : own;
     if (seen.type() == fs::file_type::not_found)
-        return fmt::format("cannot be used: it links to {}, which is not there",
-                           fs::read_symlink(path, error).string());
+        return {
+            seen,
+            fmt::format("cannot be used: it links to {}, which is not there", fs::read_symlink(path, error).string())};
     if (error)
-        return "cannot be used: " + error.message();
+        return {seen, "cannot be used: " + error.message()};
+    return {seen, {}};
+}
+
+// Why the game cannot take what lies at a path that it reads and replaces; empty when it can. Looks without touching.
+std::string WhyUnusable(const fs::path& path)
+{
+    const auto [seen, why] = LookThrough(path);
+    if (!why.empty() || seen.type() == fs::file_type::not_found)
+        return why;
     if (fs::is_directory(seen))
         return "cannot be used: " + std::generic_category().message(EISDIR);
     if (!fs::is_regular_file(seen))
@@ -152,6 +206,26 @@ std::string WhyUnusable(const fs::path& path)
     if (descriptor < 0)
         return "cannot be read: " + std::generic_category().message(errno);
     close(descriptor);
+    return {};
+}
+
+// The same for a folder that the game keeps files in, which it makes when it is not there.
+std::string WhyUnusableFolder(const fs::path& path)
+{
+    const auto [seen, why] = LookThrough(path);
+    if (!why.empty() || seen.type() == fs::file_type::not_found)
+        return why;
+    if (!fs::is_directory(seen))
+        return "cannot be used: " + std::generic_category().message(ENOTDIR);
+    return {};
+}
+
+// Why no file can be made beside the one at the path; empty when one can. Looks without touching.
+std::string WhyUnwritableFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot be written: " + std::generic_category().message(errno);
     return {};
 }
 
@@ -209,6 +283,12 @@ thicket::Database NewProfile()
     return {Selected().FileName, Selected().Name};
 }
 
+// Bytes that parse, an empty file among them, may still hold nothing of the player's.
+bool HoldsAPlayer(const std::optional<thicket::Database>& profile)
+{
+    return profile && profile->Player;
+}
+
 // A file that was cut short may still parse, counter and all, so having a player counts for more than being newer.
 bool IsBetter(const thicket::Database& backup, const thicket::Database& profile)
 {
@@ -224,24 +304,35 @@ void LoadProfile(Loaded& state)
     const Found mainFile = Look(path);
     const Found backupFile = Look(backupPath);
     std::optional<thicket::Database> main, backup;
+    bool isMainUnreadable = false;
 
     if (!mainFile.Exists && !backupFile.Exists) {
         DebugExt::LogWarning("Database file doesn't exist: " + path.string());
     } else {
-        if (mainFile.Exists)
-            main = (mainFile.Bytes ? DeserializeSafe<thicket::Database>(*mainFile.Bytes) : std::nullopt)
-                       .value_or(NewProfile());
-        else
+        if (mainFile.Exists) {
+            if (mainFile.Bytes)
+                main = DeserializeSafe<thicket::Database>(*mainFile.Bytes);
+            isMainUnreadable = mainFile.Bytes && !HoldsAPlayer(main);
+            if (isMainUnreadable)
+                KeepUnreadable(path, *mainFile.Bytes);
+            if (!main)
+                main = NewProfile();
+        } else {
             DebugExt::LogWarning("Main database file doesn't exist: " + path.string());
+        }
 
-        if (backupFile.Bytes)
+        if (backupFile.Bytes) {
             backup = DeserializeSafe<thicket::Database>(*backupFile.Bytes);
-        else if (!backupFile.Exists)
+            if (!HoldsAPlayer(backup))
+                KeepUnreadable(backupPath, *backupFile.Bytes);
+        } else if (!backupFile.Exists) {
             DebugExt::LogWarning("Backup database file doesn't exist: " + backupPath.string());
+        }
     }
 
     state.Profile = std::move(main);
-    state.IsProfileFileStale = false;
+    state.IsProfileFileStale = isMainUnreadable;
+    state.IsProfileFileUnreadable = isMainUnreadable;
     SelectCurrentDatabase(std::move(backup), path);
     state.Profile->UpdateAfterDeserialization();
 }
@@ -291,8 +382,10 @@ void SelectCurrentDatabase(std::optional<thicket::Database> backupDatabase, cons
                                            : DebugErrorCode::PersistenceRestoreFromBackupMissing);
         state.Profile = std::move(backupDatabase);
         state.IsProfileFileStale = true;
-        // What is not a plain file there is no save of the game's, but something of the player's.
-        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(path, ignored)))
+        // What is not a plain file there is no save of the game's, but something of the player's; what could not be
+        // read has been kept, or stays where it is when it could not be.
+        if (std::error_code ignored;
+            !state.IsProfileFileUnreadable && fs::is_regular_file(fs::symlink_status(path, ignored)))
             SafeDelete(path);
     } else if (!state.Profile) {
         state.Profile = NewProfile();
@@ -319,15 +412,29 @@ void SaveDatabase(bool /*forced*/)
 
 void CheckSaveFiles(const fs::path& folder)
 {
-    const auto check = [](const fs::path& path, const std::string& why) {
+    const auto check = [](const fs::path& path, const std::string& why, std::string_view kind = "file") {
         if (!why.empty())
-            throw std::runtime_error(fmt::format("the save file {} {}", path.string(), why));
+            throw std::runtime_error(fmt::format("the save {} {} {}", kind, path.string(), why));
     };
-    check(folder / ListFileName, WhyUnusable(folder / ListFileName));
+    const auto checkFile = [&](const fs::path& path) {
+        check(path, WhyUnusable(path));
+        // A save through a link writes first beside the file that the link names, in a folder that the data folder's
+        // own check does not reach.
+        const fs::path destination = Files::Destination(path);
+        if (destination != path)
+            check(destination, WhyUnwritableFolderOf(destination));
+        const fs::path temporary = Files::TemporaryOf(destination);
+        check(temporary, WhyUnusableTemporary(temporary));
+    };
+    checkFile(folder / ListFileName);
     for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
-        check(folder / name, WhyUnusable(folder / name));
-        check(Files::TemporaryOf(folder / name), WhyUnusableTemporary(Files::TemporaryOf(folder / name)));
+        if (name != ListFileName)
+            checkFile(folder / name);
     }
+    // Without their folder the local services could record no purchase, and would ask for consent at every start.
+    const fs::path services = folder / platform::LocalServices::FolderName;
+    check(services, WhyUnusableFolder(services), "folder");
+    checkFile(services / platform::LocalServices::PreferencesFileName);
 }
 
 void SaveOrCarryOn(bool forced)

@@ -93,23 +93,42 @@ std::string Read(const fs::path& path)
 
 void Replace(const fs::path& path, std::string_view bytes)
 {
-    const fs::path temporary = TemporaryOf(path);
+    // Renaming over a link would put a plain file in its place and leave the file that it names as it was.
+    const fs::path destination = Destination(path);
+    const fs::path temporary = TemporaryOf(destination);
     try {
         Begin(Operation::Create, temporary);
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         file.WriteAll(bytes);
         file.Sync(Operation::SyncFile);
-        Begin(Operation::Rename, path);
-        Checked(path, [&] { return std::rename(temporary.c_str(), path.c_str()); });
+        Begin(Operation::Rename, destination);
+        Checked(destination, [&] { return std::rename(temporary.c_str(), destination.c_str()); });
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
     // The new name is only safe from a power cut once the folder is on the disk too.
     try {
-        SyncFolder(fs::absolute(path).parent_path());
+        SyncFolder(fs::absolute(destination).parent_path());
     } catch (const std::system_error& error) {
-        throw NameNotSynced(error.code(), path.string());
+        throw NameNotSynced(error.code(), destination.string());
+    }
+}
+
+fs::path Destination(fs::path path)
+{
+    constexpr int MostLinks = 40; // as many as the system follows in one path
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            Fail(error.value(), path);
+        if (links == MostLinks)
+            Fail(ELOOP, path);
+        // A relative link is read from the folder that holds it.
+        path = path.parent_path() / target;
     }
 }
 
@@ -122,6 +141,13 @@ void Delete(const fs::path& path)
 {
     Begin(Operation::Delete, path);
     Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+void Rename(const fs::path& from, const fs::path& to)
+{
+    Begin(Operation::Rename, to);
+    Checked(to, [&] { return std::rename(from.c_str(), to.c_str()); });
+    SyncFolder(fs::absolute(to).parent_path());
 }
 
 void SyncFolder(const fs::path& folder)

@@ -12,18 +12,26 @@ namespace platform::Files {
 
 std::string Read(const std::filesystem::path& path);
 
-// Whatever happens on the way, the file afterwards holds either all of its old contents or all of the new.
+// Whatever happens on the way, the file afterwards holds either all of its old contents or all of the new. A link stays
+// a link: the file that it names is the one replaced, with the temporary file beside it.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 // What Replace throws when the new contents have taken the file's name but the folder could not be synced after: the
 // file holds them now, though a power cut could still bring the old ones back.
 struct NameNotSynced : std::system_error {
     using std::system_error::system_error;
 };
-// Where Replace writes first. The name is fixed, so that what a crash leaves behind is used up by the next attempt.
+// The file that Replace puts in place of the path: the path itself, or the file that its links end at, which need not
+// be there yet. Throws when the links go round in a loop.
+std::filesystem::path Destination(std::filesystem::path path);
+// Where Replace writes first, beside its destination. The name is fixed, so that what a crash leaves behind is used up
+// by the next attempt.
 std::filesystem::path TemporaryOf(std::filesystem::path path);
 
 // A file that is not there is no failure.
 void Delete(const std::filesystem::path& path);
+
+// Gives a file another name in the same folder, safe from a power cut. Whatever had that name is replaced.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes the names that were given or taken away in the folder safe from a power cut. It writes no new data, so it
 // needs no free space.

@@ -62,7 +62,7 @@ void LocalServicesHost::Read(engine::Fields& fields)
 
 void LocalServicesHost::Awake()
 {
-    services.emplace(platform::Device::DataFolder() / "services", Store, AnalyticsPrivacyLink);
+    services.emplace(platform::Device::DataFolder() / platform::LocalServices::FolderName, Store, AnalyticsPrivacyLink);
     if (!engine::Engine::Current().IsHeadless()) {
         services->Worker.RunFreely();
         services->Decisions.ShowsConsentForm = true;

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace thicket {
@@ -150,32 +151,37 @@ TEST_F(SaveFiles, EachSaveKeepsTheOneBeforeAsItsBackup)
 
 TEST_F(SaveFiles, LoadingChoosesBetweenTheFileAndItsBackup)
 {
+    using FileNames = std::set<std::string>;
+    const FileNames both = {"player.data", "player.data.bak"};
+    const FileNames backupAndKept = {"player.data.bak", "player.data.unreadable"};
+    const FileNames fileAndKept = {"player.data", "player.data.bak.unreadable"};
     const struct {
         const char* Name;
         Contents Main, Backup;
         int Gold;
         Codes Logged;
+        FileNames Left; // what the folder holds afterwards
     } cases[] = {
-        {"first run", {}, {}, 0, {}},
-        {"no backup", Profile(5, 1), {}, 1, {}},
-        {"a tie keeps the file", Profile(5, 1), Profile(5, 2), 1, {}},
-        {"newer backup", Profile(5, 1), Profile(6, 2), 2, {710}},
-        {"only a backup", {}, Profile(4, 2), 2, {711}},
-        {"unreadable file", Garbage, Profile(4, 2), 2, {710, 720}},
-        {"empty file", "", Profile(4, 2), 2, {710}},
-        {"a counter as text", Profile(5, 1) + "\xf2\x06\x01\x39", Profile(4, 2), 2, {710, 720}},
-        {"newer file without a player", Profile(5, {}), Profile(4, 2), 2, {710}},
-        {"newer backup without a player", Profile(5, 1), Profile(6, {}), 1, {}},
-        {"unreadable backup", Profile(5, 1), Garbage, 1, {720}},
-        {"only an unreadable backup", {}, Garbage, 0, {720}},
-        {"both unreadable", Garbage, Garbage, 0, {720}},
+        {"first run", {}, {}, 0, {}, {}},
+        {"no backup", Profile(5, 1), {}, 1, {}, {"player.data"}},
+        {"a tie keeps the file", Profile(5, 1), Profile(5, 2), 1, {}, both},
+        {"newer backup", Profile(5, 1), Profile(6, 2), 2, {710}, {"player.data.bak"}},
+        {"only a backup", {}, Profile(4, 2), 2, {711}, {"player.data.bak"}},
+        {"unreadable file", Garbage, Profile(4, 2), 2, {710, 720}, backupAndKept},
+        {"empty file", "", Profile(4, 2), 2, {710}, backupAndKept},
+        {"a counter as text", Profile(5, 1) + "\xf2\x06\x01\x39", Profile(4, 2), 2, {710, 720}, backupAndKept},
+        {"newer file without a player", Profile(5, {}), Profile(4, 2), 2, {710}, backupAndKept},
+        {"newer backup without a player", Profile(5, 1), Profile(6, {}), 1, {}, fileAndKept},
+        {"unreadable backup", Profile(5, 1), Garbage, 1, {720}, fileAndKept},
+        {"only an unreadable backup", {}, Garbage, 0, {720}, {"player.data.bak.unreadable"}},
+        {"both unreadable", Garbage, Garbage, 0, {720}, {"player.data.unreadable", "player.data.bak.unreadable"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
         Lay(test.Main, test.Backup);
         EXPECT_EQ(CodesOf([&] { EXPECT_EQ(Gold(), test.Gold); }), test.Logged);
         EXPECT_EQ(Persistence::Database().FileName, "player.data");
-        EXPECT_EQ(Names().contains("player.data"), test.Main && test.Gold != 2);
+        EXPECT_EQ(Names(), test.Left);
     }
 }
 
@@ -188,17 +194,98 @@ TEST_F(SaveFiles, AFileCutAnywhereKeepsAPlayer)
     }
 }
 
-TEST_F(SaveFiles, ABadFileThatCannotBeDeletedNeverReplacesTheGoodBackup)
+TEST_F(SaveFiles, ABadFileThatCannotBeMovedAsideNeverReplacesTheGoodBackup)
 {
     Lay(Garbage, Profile(4, 2));
-    Files::SetFaultSource(
-        [](Operation operation, const fs::path&) { return operation == Operation::Delete ? EIO : 0; });
+    Files::SetFaultSource([](Operation operation, const fs::path& path) {
+        return operation == Operation::Delete || path.extension() == ".unreadable" ? EIO : 0;
+    });
     EXPECT_EQ(CodesOf([] { SaveWithGold(Gold() + 1); }), (Codes{710, 720, 731}));
     EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
     EXPECT_EQ(Stored("player.data").DatabaseVersion, 5);
 
     SaveWithGold(9);
     EXPECT_EQ(Stored("player.data.bak").Player->GoldBarsCurrent, 3);
+}
+
+// A file that the game cannot read may be all that is left of the player's progress. However many saves and starts
+// follow, its bytes stay where the log says, and no save replaces them.
+TEST_F(SaveFiles, WhatCannotBeReadIsKeptUnderANameOfItsOwnOnce)
+{
+    std::string random(4096, '\0');
+    std::ranges::generate(random, std::mt19937{27});
+    const std::string zeros(1 << 20, '\0');
+    const auto keepingLines = [](const std::function<void()>& action) {
+        std::vector<std::string> lines;
+        engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+            if (line.find("could not be read") != std::string_view::npos)
+                lines.emplace_back(line);
+        });
+        action();
+        engine::Log::SetSink({});
+        return lines;
+    };
+    const auto keptIn = [this](const std::string& from, const std::string& to) {
+        return fmt::format("What could not be read of {} is kept in {}", (folder / from).string(),
+                           (folder / to).string());
+    };
+    const struct {
+        const char* Name;
+        Contents Main, Backup;
+        const char* Unreadable;
+    } cases[] = {
+        {"random bytes", random, {}, "player.data"},
+        {"an empty file", "", {}, "player.data"},
+        {"zeros", zeros, {}, "player.data"},
+        {"random bytes beside a good backup", random, Profile(4, 40), "player.data"},
+        {"a backup of random bytes", Profile(5, 50), random, "player.data.bak"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Lay(test.Main, test.Backup);
+        const std::string damaged = Files::Read(folder / test.Unreadable);
+        const std::string kept = test.Unreadable + std::string{".unreadable"};
+        EXPECT_THAT(keepingLines([] { Gold(); }), ElementsAre(keptIn(test.Unreadable, kept)));
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_THAT(keepingLines([&] { SaveWithGold(Gold() + 1); }), testing::IsEmpty());
+            SaveWithGold(Gold() + 1);
+            Restart();
+        }
+        EXPECT_TRUE(Files::Read(folder / kept) == damaged);
+        EXPECT_EQ(Names(), (std::set<std::string>{"player.data", "player.data.bak", kept}));
+        EXPECT_EQ(Stored("player.data.bak").DatabaseVersion + 1, Stored("player.data").DatabaseVersion);
+    }
+
+    // Damage found again later goes beside what was kept before.
+    Lay(random, {});
+    SaveWithGold(1);
+    Put("player.data", Garbage);
+    Restart();
+    EXPECT_THAT(keepingLines([] { Gold(); }), ElementsAre(keptIn("player.data", "player.data.unreadable-2")));
+    EXPECT_TRUE(Files::Read(folder / "player.data.unreadable") == random);
+    EXPECT_EQ(Files::Read(folder / "player.data.unreadable-2"), Garbage);
+
+    // Behind a link, the file that it names is copied, once, however often the game starts before it saves.
+    Lay({}, Profile(4, 40));
+    fs::create_directories(root / "elsewhere");
+    Put("../elsewhere/profile", random);
+    fs::create_symlink("../elsewhere/profile", folder / "player.data");
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        EXPECT_EQ(Gold(), 40);
+    }
+    EXPECT_TRUE(Files::Read(folder / "player.data.unreadable") == random);
+    SaveWithGold(41);
+    EXPECT_EQ(Names(), (std::set<std::string>{"player.data", "player.data.bak", "player.data.unreadable"}));
+    EXPECT_TRUE(fs::is_symlink(folder / "player.data"));
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+    EXPECT_EQ(GoldAfterRestart(), 41);
+
+    // The same holds for the profile list, which the start rewrites.
+    Put("game.data", Garbage);
+    Restart();
+    Persistence::SaveUser();
+    EXPECT_EQ(Files::Read(folder / "game.data.unreadable"), Garbage);
 }
 
 TEST_F(SaveFiles, AFileIsOnTheDiskBeforeItTakesItsName)
@@ -289,6 +376,75 @@ TEST_F(SaveFiles, AProfileThatCannotBeEncodedTouchesNoFile)
     EXPECT_EQ(GoldAfterRestart(), 50);
 }
 
+// A save path may be a link to a file elsewhere, one that another program keeps, say. Every save must reach that file,
+// and the link must stay, however it is written and whichever file it stands for.
+TEST_F(SaveFiles, ASaveThroughALinkReplacesTheFileThatItNamesAndKeepsTheLink)
+{
+    const fs::path elsewhere = root / "elsewhere";
+    const struct {
+        const char* Path;
+        std::vector<std::pair<std::string, std::string>>
+            Links;          // each link, in the folder of the save path or elsewhere
+        const char* Target; // the file under elsewhere that the links end at
+    } cases[] = {
+        {"player.data", {{"data/player.data", (elsewhere / "profile").string()}}, "profile"},
+        {"player.data", {{"data/player.data", "../elsewhere/profile"}}, "profile"},
+        {"player.data.bak", {{"data/player.data.bak", "../elsewhere/hop"}, {"elsewhere/hop", "backup"}}, "backup"},
+        {"game.data", {{"data/game.data", (elsewhere / "list").string()}}, "list"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} -> {}", test.Path, test.Links.front().second));
+        Lay(Profile(5, 50), Profile(4, 40));
+        Persistence::SaveUser();
+        fs::create_directories(elsewhere);
+        fs::rename(folder / test.Path, elsewhere / test.Target);
+        for (const auto& [link, target] : test.Links)
+            fs::create_symlink(target, root / link);
+        Restart();
+
+        std::vector<fs::path> made;
+        Files::SetFaultSource([&](Operation operation, const fs::path& path) {
+            if (operation == Operation::Create)
+                made.push_back(path.lexically_normal().lexically_relative(root));
+            return 0;
+        });
+        SaveWithGold(60);
+        Persistence::SaveUser();
+        SaveWithGold(70);
+        Persistence::SaveUser();
+        Files::SetFaultSource({});
+
+        for (const auto& [link, target] : test.Links) {
+            const fs::path at = root / link;
+            EXPECT_EQ(fs::is_symlink(fs::symlink_status(at)) ? fs::read_symlink(at).string() : "no link", target)
+                << link;
+        }
+        const std::string kept = Files::Read(elsewhere / test.Target);
+        EXPECT_TRUE(kept == Files::Read(folder / test.Path)) << "the link reads the file";
+        if (test.Path == std::string{"game.data"})
+            EXPECT_TRUE(kept == Serialize(Persistence::UserModel())) << "the file holds the latest list";
+        else
+            EXPECT_EQ(GameModelSerializer::Deserialize<Database>(kept).Player->GoldBarsCurrent,
+                      test.Path == std::string{"player.data"} ? 70 : 60);
+        EXPECT_TRUE(std::ranges::count(made, fs::path("elsewhere") / (test.Target + std::string{".tmp"})) > 0)
+            << "its temporary is beside it";
+        EXPECT_EQ(std::ranges::count(made, fs::path("data") / (test.Path + std::string{".tmp"})), 0);
+        EXPECT_EQ(GoldAfterRestart(), 70);
+        fs::remove_all(elsewhere);
+    }
+
+    // A restore from the backup leaves the link in place, and the next save reaches its file.
+    Lay({}, Profile(4, 40));
+    fs::create_directories(elsewhere);
+    Put("../elsewhere/profile", Profile(3, 30));
+    fs::create_symlink("../elsewhere/profile", folder / "player.data");
+    EXPECT_EQ(CodesOf([] { EXPECT_EQ(Gold(), 40); }), Codes{710});
+    SaveWithGold(41);
+    EXPECT_TRUE(fs::is_symlink(folder / "player.data"));
+    EXPECT_EQ(Stored("player.data").DatabaseVersion, 5);
+    EXPECT_EQ(Stored("player.data.bak").DatabaseVersion, 4);
+}
+
 TEST_F(SaveFiles, TheListMaySelectOnlyAPlainFileOfItsOwn)
 {
     const auto selecting = [](const std::string& name) {
@@ -358,7 +514,11 @@ TEST_F(SaveFiles, AStartRemovesTheFilesThatSavesCutShortLeftAndTakesNothingFromT
     Lay({}, {});
     Put("game.data", Serialize(mine));
     Put("mine.data", Profile(5, 50));
-    Put("mine.data.bak", Profile(4, 40));
+    // The backup is a link to a file in another folder, whose temporary there is not the data folder's to clear.
+    fs::create_directories(root / "elsewhere");
+    Put("../elsewhere/backup", Profile(4, 40));
+    Put("../elsewhere/backup.tmp", Profile(9, 90));
+    fs::create_symlink("../elsewhere/backup", folder / "mine.data.bak");
     for (const char* leftOver : {"game.data.tmp", "mine.data.tmp", "mine.data.bak.tmp"})
         Put(leftOver, Profile(9, 90));
     // Files that only look like them: another profile's, and ones of other names or in other folders.
@@ -371,6 +531,7 @@ TEST_F(SaveFiles, AStartRemovesTheFilesThatSavesCutShortLeftAndTakesNothingFromT
     names.erase("services");
     EXPECT_EQ(names, kept);
     EXPECT_TRUE(fs::is_directory(folder / "services" / "mine.data.tmp"));
+    EXPECT_TRUE(fs::exists(root / "elsewhere" / "backup.tmp"));
 }
 
 // The start refuses a folder like this one, but whatever comes to lie at a save path later must not make every use of

@@ -20,6 +20,7 @@ using platform::TimeSpan;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class PurchaseTest : public ServicesFixture {
 protected:
@@ -387,6 +388,28 @@ TEST_F(PurchaseTest, ADeferredPurchaseSucceedsAtOnceAndIsGrantedWhenPaid)
     Drive("service store defer; wait 1");
     Start();
     EXPECT_EQ(Gold(), before + 35);
+}
+
+// Each payment has a record of its own until the game confirms it: one taken while older ones stand, whether left from
+// an earlier run or still waiting to be paid, must not take their place.
+TEST_F(PurchaseTest, APurchaseWhileOlderRecordsStandTakesANumberOfItsOwn)
+{
+    Launch();
+    LeaveInStore("bundle_new"); // a product that this version does not sell, so its record stays
+    Start();
+    const int before = Gold();
+    Buy("bundle_gold_25", 1);
+    Drive("service store defer; wait 1");
+    Buy("bundle_gold_10", 2);
+    Drive("service store defer; wait 1");
+    Buy("bundle_gold_25", 3); // the same again, while its payment waits: the store refuses it
+    Drive("wait 1");
+    EXPECT_THAT(results, ElementsAre(1, 2, -3));
+    EXPECT_THAT(LeftInStore(), UnorderedElementsAre("bundle_new", "bundle_gold_25", "bundle_gold_10"));
+
+    Start(); // before either payment came
+    EXPECT_EQ(Gold(), before + 35);
+    EXPECT_THAT(LeftInStore(), ElementsAre("bundle_new"));
 }
 
 TEST_F(PurchaseTest, AProductThatTheCatalogueLacksStaysWithTheStoreAndFails)

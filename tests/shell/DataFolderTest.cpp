@@ -147,13 +147,34 @@ TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
     }
     Files::SetFaultSource({});
     EXPECT_THAT(Refusal(folder / "player.data" / "inside"), HasSubstr("cannot be created: Not a directory"));
+}
 
-    if (geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THAT(Refusal(folder), HasSubstr("cannot be written: Permission denied"));
-        fs::permissions(folder, fs::perms::owner_all);
-        EXPECT_EQ(Contents(), before);
-    }
+TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    Age();
+    const auto before = Contents();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THAT(Refusal(folder), HasSubstr("cannot be written: Permission denied"));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Contents(), before);
+
+    fs::permissions(folder / "player.data", fs::perms::none);
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
+    fs::permissions(folder / "player.data", fs::perms::owner_read | fs::perms::owner_write);
+
+    // A save through a link is written in the folder of the file that it names.
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::rename(folder / "player.data", elsewhere / "player.data");
+    fs::create_symlink(elsewhere / "player.data", folder / "player.data");
+    fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (elsewhere / "player.data").string() + " cannot be written: Permission denied");
+    fs::permissions(elsewhere, fs::perms::owner_all);
+    EXPECT_EQ(Refusal(folder), "");
 }
 
 TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas)
@@ -199,16 +220,51 @@ TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas
         EXPECT_EQ(Contents(), before);
     }
 
+    // Where the local services keep the purchases and the consent choice.
+    const struct {
+        const char* Path;
+        std::function<void(const fs::path&)> Make;
+        std::string Why;
+    } services[] = {
+        {"services", [](const fs::path& path) { std::ofstream(path) << "records"; },
+         "folder {} cannot be used: Not a directory"},
+        {"services", linkToNothingAt,
+         "folder {} cannot be used: it links to elsewhere/player.data, which is not there"},
+        {"services/preferences.txt", folderAt, "file {} " + isAFolder},
+    };
+    for (const auto& test : services) {
+        SCOPED_TRACE(test.Path);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "services");
+        fs::remove_all(folder / test.Path);
+        test.Make(folder / test.Path);
+        Age();
+        const auto before = Contents();
+        EXPECT_EQ(Refusal(folder), "the save " + fmt::format(fmt::runtime(test.Why), (folder / test.Path).string()));
+        EXPECT_EQ(Contents(), before);
+    }
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directories(root / "elsewhere" / "services");
+    fs::create_symlink("../elsewhere/services", folder / "services");
+    EXPECT_EQ(Refusal(folder), "") << "a link to a folder is a folder";
+
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "player.data") << "profile";
     fs::create_symlink("player.data", folder / "player.data.bak");
     EXPECT_EQ(Refusal(folder), "") << "a link to a file is a file";
-    if (geteuid() != 0) {
-        fs::permissions(folder / "player.data", fs::perms::none);
-        EXPECT_EQ(Refusal(folder),
-                  "the save file " + (folder / "player.data").string() + " cannot be read: Permission denied");
-    }
+    // A save through it writes first beside the file that it names.
+    fs::create_directories(root / "elsewhere" / "player.data.tmp");
+    std::ofstream(root / "elsewhere" / "player.data") << "profile";
+    fs::remove(folder / "player.data.bak");
+    fs::create_symlink("../elsewhere/player.data", folder / "player.data.bak");
+    EXPECT_EQ(Refusal(folder),
+              "the save file " + (folder / "../elsewhere/player.data.tmp").string()
+                  + " cannot be used: Is a directory");
+    fs::remove_all(root / "elsewhere" / "player.data.tmp");
+    EXPECT_EQ(Refusal(folder), "");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ LocalServices* current = nullptr;
 } // namespace
 
 LocalServices::LocalServices(const std::filesystem::path& folder, StoreSettings storeSettings, std::string privacyUrl)
-    : Preferences(folder / "preferences.txt")
+    : Preferences(folder / PreferencesFileName)
     , Store(Worker, Decisions, std::move(storeSettings), folder)
     , Ads(Worker, Decisions)
     , Consent(Worker, Decisions, Preferences)

@@ -13,6 +13,11 @@ namespace platform {
 // this object lives.
 class LocalServices final : private IServicesCore {
 public:
+    // Where in the data folder they keep what they remember: the payments that wait for the game, and the preferences,
+    // the consent choice among them.
+    static constexpr std::string_view FolderName = "services";
+    static constexpr std::string_view PreferencesFileName = "preferences.txt";
+
     // What they remember goes in `folder`.
     LocalServices(const std::filesystem::path& folder, StoreSettings storeSettings, std::string privacyUrl);
     ~LocalServices() override;
