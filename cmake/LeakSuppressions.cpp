@@ -1,10 +1,10 @@
-// Compiled into the programs of the builds with ASan alone. The system libraries that SDL loads (D-Bus, X and the
-// graphics driver) keep a few small allocations for the life of the process and never free them, which LeakSanitizer
-// would report at every close. Those are left out here by the library they come from; a leak of the game's own, made
-// in its code, names no such library and is still reported.
+// Compiled into the programs of the builds with ASan alone, so that a clean close reports no leak of the system
+// libraries that SDL loads, while a leak of the game's own, made in its code, is still reported.
 //
-// SDL unloads those libraries when it quits, and LeakSanitizer can then no longer tell which library an allocation
-// came from: dlclose is left undone in these builds, so that each stays loaded, and known by name, until the end.
+// SDL unloads the X and graphics libraries when it quits. What they keep until then is still reachable from their own
+// data, but once they are gone LeakSanitizer sees it as lost and cannot even say whose it is: dlclose is left undone in
+// these builds, so that each library stays loaded until the end. D-Bus keeps one allocation for good that nothing
+// points to, which is left out here by the library's name; no game code is named.
 
 extern "C" {
 
