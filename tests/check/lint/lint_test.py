@@ -30,6 +30,8 @@ FILES = {
     "src/board/IncludesPlanted.cpp": '#include "board/Planted.h"\n',
     "src/board/IncludesGenerated.cpp": '#include "Generated.h"\n',
     "tools/drive/Finding.cpp": FINDING,
+    "tools/drive/Planted.h": FINDING,
+    "tools/drive/IncludesPlanted.cpp": '#include "Planted.h"\n',
     "tests/board/Finding.cpp": FINDING,
     # What the build generates lies in a folder whose path also holds a "/src/", but it is not ours.
     "build/generated/src/Generated.h": FINDING,
@@ -79,6 +81,7 @@ class LintTest(unittest.TestCase):
             ("src/board/Finding.cpp", [src], "src/board/Finding.cpp:2:"),
             ("src/board/IncludesPlanted.cpp", [src], "src/board/Planted.h:1:"),
             ("tools/drive/Finding.cpp", [src], "tools/drive/Finding.cpp:1:"),
+            ("tools/drive/IncludesPlanted.cpp", [src], "tools/drive/Planted.h:1:"),
             ("tests/board/Finding.cpp", [src], None),
             ("src/board/IncludesGenerated.cpp", [src, generated], None),
         ]
@@ -109,5 +112,19 @@ class LintTest(unittest.TestCase):
         self.assertIn("no '--'", run.stderr)
 
 
+    def test_without_clang_tidy_the_test_says_that_it_skipped(self):
+        # CTest takes the status SKIPPED (the test's SKIP_RETURN_CODE) as skipped, and 0 as passed.
+        empty = self.scratch / "no-tools"
+        empty.mkdir(exist_ok=True)
+        run = subprocess.run([sys.executable, "-B", __file__, str(CHECKOUT), COMPILER], env={**os.environ,
+                             "PATH": str(empty)}, capture_output=True, text=True, timeout=60, check=False)
+        self.assertEqual(run.returncode, SKIPPED, run.stdout + run.stderr)
+        self.assertIn("clang-tidy-16 is not installed", run.stderr)
+
+
+# The status of a run in which a case could not run on this machine.
+SKIPPED = 77
+
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    sys.exit(1 if not result.wasSuccessful() else SKIPPED if result.skipped else 0)

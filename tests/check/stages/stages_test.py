@@ -57,8 +57,22 @@ os.execv(os.environ["STUBS"] + "/bin/run-unit-tests.py", ["run-unit-tests.py", *
 READERS = ["Save", "Text", "Level", "Scene"]
 ALL_PASS = 12 + 400 + 10 + 400 + len(READERS) + 20
 
-RELEASE_UNRUN = re.escape("412 tests did not run, as their build failed: release scenarios and window tests 12; release "
-                          "unit tests 400 (by their last run's count)")
+RELEASE_UNRUN = re.escape('412 tests did not run, as their build failed: 12 of "release scenarios and window tests" and '
+                          '400 of "release unit tests" (by their last run\'s count)')
+# How CTest ends a run in which a test was skipped (counted among those that passed) and one was disabled (not counted).
+CTEST_SKIPS = """Test project build/asan
+ 9/10 Test  #9: Check.Lint .......................***Skipped   0.02 sec
+10/10 Test #10: Scenario.Win .....................   Passed    0.03 sec
+
+90% tests passed, 1 tests failed out of 10
+
+The following tests did not run:
+\t  9 - Check.Lint (Skipped)
+\t 11 - Check.Off (Disabled)
+
+The following tests FAILED:
+\t  3 - Scenario.Lose (Failed)
+Errors while running CTest"""
 
 # name, what the stubs do, what ./check prints: its status, the line that sums up, its last line, and lines that it
 # holds; and the stubs that must not have been called.
@@ -95,6 +109,9 @@ CASES = [
     ("a fuzzer that fails", {"fuzz-Level": "echo '==1==ERROR: AddressSanitizer: heap-use-after-free'; exit 1"},
      1, r"in: fuzzers$", f"{ALL_PASS - 1} passed, 1 failed", ["Level: FAILED; its whole log is build/asan/Level.log"],
      []),
+    # Last, as it changes the count of the ASan scenarios.
+    ("CTest's skipped and disabled tests are counted skipped", {"ctest-asan": f"echo '{CTEST_SKIPS}'; exit 8"},
+     1, r"in: ASan and UBSan scenarios$", f"{ALL_PASS - 2} passed, 1 failed, 2 skipped", [], []),
 ]
 
 
@@ -178,25 +195,79 @@ class StagesTest(unittest.TestCase):
         expected = [
             "format --dry-run -Werror",
             "configure-check --preset check --log-level=WARNING",
-            "build-check --build build/check --target all",
+            # Ninja builds on past a failure, so that one run shows every finding.
+            "build-check --build build/check --target all -- -k 0",
             "ctest-check --test-dir build/check --label-exclude ^unit$",
             "unit-check build/check --processes",
             "configure-asan --preset asan --log-level=WARNING",
-            "build-asan --build build/asan --target thicket thicket-tests tools/all fuzzers",
+            "build-asan --build build/asan --target thicket thicket-tests tools/all fuzzers -- -k 0",
             "ctest-asan --test-dir build/asan --label-exclude ^unit$",
             "unit-asan build/asan --weights-from build/check --processes",
             "configure-tsan --preset tsan --log-level=WARNING",
-            "build-tsan --build build/tsan --target thicket-tests",
+            "build-tsan --build build/tsan --target thicket-tests -- -k 0",
             "unit-tsan build/tsan --filter Threaded* --weights-from build/check --processes",
         ]
         fuzzing = [call for call in calls if call.startswith("fuzz-")]
         self.assertEqual([call for call in calls if not call.startswith("fuzz-")],
-                         [next(c for c in calls if c.startswith(e)) for e in expected])
+                         [next((c for c in calls if c.startswith(e)), f"no call {e}") for e in expected])
         self.assertEqual(sorted(call.split()[0] for call in fuzzing), sorted(f"fuzz-{r}" for r in READERS))
         self.assertIn("fuzz-Level -max_total_time=10 -artifact_prefix=build/asan/Level- build/asan/corpus/Level "
                       "assets/levels", fuzzing)
         self.assertIn("fuzz-Save -max_total_time=10 -artifact_prefix=build/asan/Save- build/asan/corpus/Save "
                       "fuzz/seeds/save", fuzzing)
+
+    def test_a_failed_build_repeats_its_first_error_above_the_verdict(self):
+        finding = "/top/src/board/A.cpp:2:12: error: use nullptr [modernize-use-nullptr,-warnings-as-errors]"
+        many = "for i in $(seq 120); do echo \"[$i/200] Building CXX object $i.o\"; echo \"note: $i\"; done"
+        does = {
+            # A lint finding far above the end of a build that goes on past it, and a later error of its own.
+            "build-check": f"echo 'In file included from /top/src/board/A.cpp:1:'; echo '{finding}'; {many}; "
+                           "echo '/top/src/board/B.cpp:9:1: error: unknown type name'; exit 1",
+            "build-asan": "echo 'FAILED: thicket'; echo 'ld.lld-16: error: undefined symbol: Board::Swap()'; exit 1",
+            # CMake names the place on one line and says what is wrong on the next.
+            "configure-tsan": "echo 'CMake Error at CMakeLists.txt:3 (add_executable):' >&2; "
+                              "echo '  Cannot find source file:' >&2; echo >&2; echo '    src/Gone.cpp' >&2; exit 1",
+        }
+        code, lines = self.check(does)
+        self.assertEqual(code, 1, "\n".join(lines))
+        verdict = next(i for i, line in enumerate(lines) if line.startswith("./check FAILED"))
+        self.assertEqual(lines[verdict - 3:verdict], [
+            f"The first error of release build with clang-tidy: {finding}",
+            "The first error of ASan and UBSan build: ld.lld-16: error: undefined symbol: Board::Swap()",
+            "The first error of TSan build: CMake Error at CMakeLists.txt:3 (add_executable): Cannot find source file:",
+        ], "\n".join(lines))
+        # A build that says no error, stopped at its bound, and a failed stage that is no build repeat nothing.
+        code, lines = self.check({"build-asan": "sleep 30", "unit-check": "echo 'x.cpp:1:1: error: no'; exit 1"},
+                                 THICKET_CHECK_BOUND="2")
+        self.assertEqual(code, 1, "\n".join(lines))
+        self.assertFalse(any(line.startswith("The first error") for line in lines), "\n".join(lines))
+
+    def test_the_bounds_grow_in_proportion_below_eight_cores(self):
+        # Each stage's bound in minutes on eight cores, in the order in which the stages run.
+        minutes = [5, 30, 20, 15, 20, 20, 30, 5, 15, 15]
+        (self.stubs / "bin/timeout").write_text(textwrap.dedent(f"""\
+            #!/usr/bin/env bash
+            echo "timeout $2 $3" >>"$STUBS/bounds"
+            exec {shutil.which("timeout")} "$@"
+            """))
+        (self.stubs / "bin/nproc").write_text('#!/usr/bin/env bash\necho "$CORES"\n')
+        for tool in ["timeout", "nproc"]:
+            (self.stubs / "bin" / tool).chmod(0o755)
+        # cores, THICKET_CHECK_BOUND, the bounds in seconds
+        for cores, bound, expected in [
+            (16, None, [m * 60 for m in minutes]),
+            (8, None, [m * 60 for m in minutes]),
+            (3, None, [m * 160 for m in minutes]),
+            (1, None, [m * 480 for m in minutes]),
+            (1, "7", [7] * len(minutes)),
+        ]:
+            with self.subTest(cores=cores, bound=bound):
+                (self.stubs / "bounds").write_text("")
+                code, lines = self.check(CORES=str(cores), **({"THICKET_CHECK_BOUND": bound} if bound else {}))
+                self.assertEqual(code, 0, "\n".join(lines))
+                calls = (self.stubs / "bounds").read_text().splitlines()
+                self.assertEqual([int(call.split()[1]) for call in calls], expected, "\n".join(calls))
+                self.assertIn(f"unit-check build/check --processes {cores}", self.calls)
 
     def test_fuzzers_that_the_build_made_and_those_it_did_not(self):
         (self.top / "fuzz/TutorialFuzzer.cpp").write_text("")
@@ -223,8 +294,8 @@ class StagesTest(unittest.TestCase):
         self.assertNotIn("never shown", lines)
         self.assertFalse(any(line.startswith("[") for line in lines), "\n".join(lines))
         self.assert_ends(lines, r"in: ASan and UBSan build$", f"{12 + 400 + 20} passed, 1 failed")
-        self.assertIn("The tests of ASan and UBSan scenarios; ASan and UBSan unit tests; fuzzers did not run, as their "
-                      "build failed; they were not counted yet", lines)
+        self.assertIn('The tests of "ASan and UBSan scenarios", "ASan and UBSan unit tests" and "fuzzers" did not run, '
+                      'as their build failed; they were not counted yet', lines)
         self.assertIn("unit-tsan", self.calls)
 
     def test_a_build_that_only_counts_its_steps_is_said_to_run_still(self):
