@@ -49,6 +49,18 @@ TEST_F(PlayScreen, ObjectivesCountDownAndAreTickedOff)
     EXPECT_EQ(Screen(), "PlayingState");
 }
 
+TEST_F(PlayScreen, WhatIsCollectedBeyondAnObjectiveCountsForNoOther)
+{
+    Start(Level("Objectives: [{Collect: Red, Count: 1}, {Collect: Blue, Count: 2}]"));
+    Drag(MatchFrom, MatchTo);
+    Settle();
+    ASSERT_GE(Collected('R'), 3);
+    ASSERT_LT(Collected('B'), 2) << "the fixture needs blue jewels still owed";
+    EXPECT_EQ(Menu().ObjectiveBinding[1].TextCount->Value(), std::to_string(2 - Collected('B')));
+    Wait(1);
+    EXPECT_EQ(Screen(), "PlayingState") << "the red jewels beyond the one asked for paid for blue ones";
+}
+
 TEST_F(PlayScreen, TheLastMoveCanStillWin)
 {
     Start(Level("Moves: 1\nObjectives: [{Collect: Red, Count: 3}]"));
