@@ -227,6 +227,11 @@ TEST_F(LoseScreen, TheLivesShownIncludeTheOneAtStake)
     Step();
     EXPECT_EQ(Menu().TextLoseLivesCount->Value(), "5");
     EXPECT_EQ(Menu().TextLoseLivesTimer->Value(), "Full");
+
+    platform::Clock::Advance(platform::TimeSpan::FromSeconds(Constants::LifeRespawnSeconds));
+    Step();
+    ASSERT_EQ(Player().Lives, Constants::MaxLives) << "every life has come back while the screen was up";
+    EXPECT_EQ(Menu().TextLoseLivesCount->Value(), "5") << "no more than the most a player can have";
 }
 
 TEST_F(LoseScreen, TheNextLifeComesOnItsSecond)
@@ -255,6 +260,11 @@ TEST_F(LoseScreen, EndlessLivesAreFilledUpInsteadOfTaken)
     EXPECT_TRUE(Menu().TextLoseLivesEndless->IsRunning());
     EXPECT_FALSE(Menu().TextLoseLivesCount->IsRunning());
     EXPECT_FALSE(Menu().ButtonLoseMinusLife->IsActiveSelf());
+
+    Player().GoldBarsCurrent = 5;
+    Press(Menu().ButtonLoseContinue);
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_EQ(Player().Lives, 5) << "none was taken, and none is given back over the top";
 }
 
 TEST_F(LoseScreen, OnlyTheTopOfTheVideoLadderSendsButterflies)
