@@ -109,6 +109,7 @@ TEST_F(BoosterTargeting, ATapStrikesItsCell)
     Play({2, 0}, {2, 0});
     EXPECT_EQ(Screen(), "PlayingState");
     EXPECT_GE(Collected('B'), 1);
+    EXPECT_GE(Game().Score, Constants::ScorePerItem) << "the struck jewel scores like a matched one";
     EXPECT_EQ(Stock(Hammer), 1);
     EXPECT_EQ(Game().SwapLimit, 50);
     EXPECT_TRUE(Button(Hammer).Root->IsActiveSelf());
