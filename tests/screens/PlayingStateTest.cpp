@@ -79,6 +79,13 @@ TEST_F(PlayScreen, DefeatWaitsForTheBoard)
     EXPECT_GE(Collected('R'), 3);
 }
 
+TEST_F(PlayScreen, ALevelStartsWithItsMovesAndItsExtraOnes)
+{
+    Start(Level("Moves: 10\nExtraMoves: 3"));
+    EXPECT_EQ(Game().SwapLimit, 13);
+    EXPECT_EQ(Menu().TextMoves->Value(), "13");
+}
+
 TEST_F(PlayScreen, ALevelOfNoMovesHasNoLimit)
 {
     Start(Level("Moves: 0"));
@@ -106,6 +113,17 @@ TEST_F(PlayScreen, StarsStandAlongTheScoreBarAndLightUp)
     EXPECT_NEAR(Menu().SliderScore->Value(), 0.4 / 6, 0.001);
     Wait(2);
     EXPECT_NEAR(Menu().SliderScore->Value(), 0.4, 0.001);
+
+    // Each star lights up on its own score, not a point later.
+    for (const auto& [score, stars] : {std::pair{999, 0}, {1000, 1}, {2999, 2}, {3000, 3}, {9000, 3}}) {
+        Game().Score = score;
+        Step();
+        const int lit =
+            Menu().OneStar->IsActiveSelf() + Menu().TwoStars->IsActiveSelf() + Menu().ThreeStars->IsActiveSelf();
+        EXPECT_EQ(lit, stars) << "at a score of " << score;
+    }
+    Wait(2);
+    EXPECT_NEAR(Menu().SliderScore->Value(), 1, 0.001) << "the bar ends at the top of the fourth score";
 }
 
 TEST_F(PlayScreen, BoosterButtonsLeadToAimingOrToTheShop)
