@@ -40,6 +40,23 @@ TEST_F(FallTest, ACellUnderAHoleIsFedFromEachSideInTurn)
     EXPECT_EQ(Text(), "? # G / # R #");
     Knock({{1, 1}});
     EXPECT_EQ(Text(), "? # ? / # G #");
+
+    const struct {
+        const char *Items, *Board, *Fed;
+    } sides[] = {{"R## / #B#", "v## / #.#", "? # # / # R #"}, {"##G / #B#", "##v / #.#", "# # ? / # G #"}};
+    for (const auto& [items, board, fed] : sides) {
+        Start({.Items = items, .Board = board});
+        EXPECT_TRUE(Grid().CanBeFilled(1, 1)) << items << ": only one side feeds it";
+        Knock({{1, 1}});
+        EXPECT_EQ(Text(), fed);
+    }
+}
+
+TEST_F(FallTest, NothingFallsIntoACellWhereNewItemsEnter)
+{
+    Start({.Items = "R / G / B", .Board = ". / v / ."});
+    Knock({{0, 1}});
+    EXPECT_EQ(Text(), "R / ? / B");
 }
 
 TEST_F(FallTest, AStraightFallComesBeforeADiagonalOne)
@@ -90,6 +107,8 @@ TEST_F(FallTest, AcornsArriveOnlyWhereTheyCanGoNoFurther)
 
     Start({.Board = "v# / #."});
     EXPECT_FALSE(Grid().IsDropDownItemDestination(0, 0)) << "it can slide under the hole beside it";
+    Start({.Board = ". / v / ."});
+    EXPECT_TRUE(Grid().IsDropDownItemDestination(0, 0)) << "nothing falls into a cell where new items enter";
 }
 
 TEST_F(FallTest, ADispenserFiresOnEveryThirdRefill)

@@ -77,6 +77,13 @@ TEST_F(HintTest, TheBestMoveIsNudgedAfterAWhileAndForgottenOnAMatch)
     Swap({8, 0}, {7, 0});
     Settle();
     EXPECT_FALSE(Context().Hint().IsValid());
+
+    // Once the level is over, the board takes no more moves, and none is suggested.
+    Start({.Items = "RRGR#YYGY / GBRB#GBPB"});
+    Grid().ItemSwapLocked = true;
+    Wait(6);
+    EXPECT_FALSE(Context().Hint().IsValid());
+    EXPECT_FALSE(IsObjectiveLit());
 }
 
 TEST_F(HintTest, ObjectivesLightUpOnlyInEarlyLevelsAndWithHintsOn)

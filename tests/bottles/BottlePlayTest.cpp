@@ -181,6 +181,28 @@ TEST_F(BottlePlay, APourKeepsBothBottlesBusyUntilItLands)
     EXPECT_EQ(Contents(10), "8-8-0-0");
 }
 
+TEST_F(BottlePlay, ATargetWithoutRoomOrWithAnotherColourOnTopTakesNothing)
+{
+    Tap({0, 9});
+    game.Wait(FlightTime + 0.1);
+    ASSERT_EQ(Contents(0), "3-2-0-0");
+    ASSERT_EQ(Contents(9), "1-1-0-0");
+
+    const struct {
+        const char* Name;
+        int From, To;
+    } refusals[] = {{"another colour on top", 9, 0}, {"full, its top the same", 5, 4}, {"full", 9, 1}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.Name);
+        const std::string before = Model().Position().ToString();
+        Tap({refusal.From, refusal.To});
+        EXPECT_EQ(Model().SelectedBottle(), refusal.To) << "the tap chooses the other bottle instead";
+        EXPECT_FALSE(Model()[refusal.To].IsBusy());
+        EXPECT_EQ(Model().Position().ToString(), before);
+        Tap({refusal.To});
+    }
+}
+
 TEST_F(BottlePlay, TheFixedPuzzleCanBeSolvedByTouch)
 {
     const std::pair<int, int> pours[] = {{2, 9}, {6, 9}, {7, 10}, {8, 10}, {6, 8}, {4, 6}, {4, 7}, {5, 4},

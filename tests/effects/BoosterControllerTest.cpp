@@ -46,6 +46,12 @@ TEST_F(BoosterControllerTest, ABoosterIsSpentExactlyWhenItActs)
         {"hammer on a rock", Hammer, {.Items = {{Spot, "X"}}}, true, 1},
         {"hammer on a special", Hammer, {.Items = {{Spot, "R-"}}}, true, 9},
         {"hammer on a flower", Hammer, {.Board = {{Spot, "F"}}}, true, 0, PropType::Flower4},
+        {"hammer on ice over a flower",
+         Hammer,
+         {.Board = {{Spot, "F"}}, .Cover = {{Spot, "1"}}},
+         true,
+         0,
+         PropType::Flower5},
         {"hammer on a fossil", Hammer, {.Board = {{Spot, "2"}}}, true, 0, PropType::Barrier1},
         {"hammer on a frame of another colour", Hammer, {.Frames = {{Spot, "R"}}}, true},
         {"hammer on a chained acorn", Hammer, {.Items = {{Spot, "A"}}, .Cover = {{Spot, "C"}}}, true, 1},
@@ -81,6 +87,8 @@ TEST_F(BoosterControllerTest, AHammerThatFindsNothingToBreakIsKept)
     Start({.Items = {{{4, 4}, "A"}}});
     Count(Hammer) = Stock;
     Use(Hammer, {4, 4});
+    Wait(0.05f);
+    EXPECT_FALSE(Button(Hammer).MainAnimator->IsRunning()) << "it does not swing at a free acorn";
     Settle();
     EXPECT_EQ(Count(Hammer), Stock) << "a free acorn";
 

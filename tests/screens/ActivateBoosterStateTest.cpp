@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "screens/GameState.h"
 #include "shell/MainModel.h"
 #include "shell/MenuBinding.h"
@@ -13,6 +14,7 @@
 #include "support/Pictures.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <iterator>
@@ -35,8 +37,9 @@ protected:
         ASSERT_TRUE(hand.Settle());
     }
 
-    // The lesson's first step teaches the booster; the steps after it are given.
-    void StartLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0},
+    // The lesson's first step teaches the booster; the steps after it are given. BeginLesson waits for the booster
+    // to be pressed; StartLesson presses it.
+    void BeginLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0},
                      std::vector<TutorialStep> after = {})
     {
         TutorialDescriptor tutorial;
@@ -47,8 +50,25 @@ protected:
                                   .AllowMoveTo = to});
         std::ranges::move(after, std::back_inserter(tutorial.Steps));
         StartWith(type, 2, tutorial);
+    }
+
+    void StartLesson(BoosterType type, TutorialMove from = {0, 0}, TutorialMove to = {1, 0},
+                     std::vector<TutorialStep> after = {})
+    {
+        BeginLesson(type, from, to, std::move(after));
         Press(Button(type).PairButton->Object());
         ASSERT_EQ(Screen(), "ActivateBoosterState");
+    }
+
+    // The pieces of a shade that are drawn: shown, with their picture switched on.
+    static std::vector<std::string> DrawnPieces(const std::vector<engine::SceneObject*>& shade)
+    {
+        std::vector<std::string> drawn;
+        for (const engine::SceneObject* piece : shade) {
+            if (piece->IsActiveInHierarchy() && piece->GetComponent<engine::Image>()->IsEnabled())
+                drawn.push_back(piece->Path());
+        }
+        return drawn;
     }
 
     void Aim(BoosterType type, int count = 2)
@@ -89,6 +109,7 @@ TEST_F(BoosterTargeting, ATapStrikesItsCell)
     Play({2, 0}, {2, 0});
     EXPECT_EQ(Screen(), "PlayingState");
     EXPECT_GE(Collected('B'), 1);
+    EXPECT_GE(Game().Score, Constants::ScorePerItem) << "the struck jewel scores like a matched one";
     EXPECT_EQ(Stock(Hammer), 1);
     EXPECT_EQ(Game().SwapLimit, 50);
     EXPECT_TRUE(Button(Hammer).Root->IsActiveSelf());
@@ -108,6 +129,34 @@ TEST_F(BoosterTargeting, TheShadesPiecesMeetAtEverySizeTheScreenTakes)
             << fmt::format("at {} x {}", width, height);
     }
     engine::Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y), false);
+}
+
+// A lesson that teaches a booster shades the screen itself, and the panel's shade must not lie over it, whether the
+// booster is still to be pressed or is being aimed, and whatever size the window takes meanwhile.
+TEST_F(BoosterTargeting, ALessonsShadeIsTheOnlyOneAtEverySize)
+{
+    const engine::Vec2 size = engine::Screen::Size();
+    const auto expectOnlyTheLessonsShade = [&](const char* moment) {
+        for (const int height : {0, 600, 781, 980}) {
+            if (height != 0)
+                engine::Screen::SetResolution(height * 540 / 960, height, false);
+            Step();
+            const std::string where =
+                fmt::format("{}, at {} x {}", moment, engine::Screen::Size().x, engine::Screen::Size().y);
+            EXPECT_THAT(DrawnPieces(MainModel::Instance().Menu->GameMenu.InterfaceMask), ::testing::IsEmpty()) << where;
+            EXPECT_THAT(DrawnPieces(MainModel::Instance().Menu->TutorialMenu.InterfaceMask), ::testing::SizeIs(4))
+                << where;
+        }
+        engine::Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y), false);
+    };
+
+    BeginLesson(Hammer);
+    ASSERT_EQ(Screen(), "TutorialWaitStepState");
+    Wait(1);
+    expectOnlyTheLessonsShade("before the booster is pressed");
+    Press(Button(Hammer).PairButton->Object());
+    ASSERT_EQ(Screen(), "ActivateBoosterState");
+    expectOnlyTheLessonsShade("while it is aimed");
 }
 
 TEST_F(BoosterTargeting, EveryWayOfCancellingIsFree)

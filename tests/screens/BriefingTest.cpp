@@ -51,6 +51,12 @@ TEST_F(BriefingTest, EveryKindOfObjectiveHasItsPictureAndItsTask)
 
 TEST_F(BriefingTest, TheHintNamesTheBoostersTakenAlong)
 {
+    // Chosen for an earlier level, and used up there.
+    Player().ActivatedBoosters[BoosterType::Hypercolor] = true;
+    Brief(20);
+    EXPECT_EQ(Hint(), "") << "none is left to take along";
+    Player().ActivatedBoosters[BoosterType::Hypercolor] = false;
+
     Player().Boosters = {{BoosterType::ThreeButterflies, 2}, {BoosterType::Hypercolor, 1}};
     Brief(20);
     EXPECT_EQ(Hint(), "");

@@ -49,6 +49,18 @@ TEST_F(PlayScreen, ObjectivesCountDownAndAreTickedOff)
     EXPECT_EQ(Screen(), "PlayingState");
 }
 
+TEST_F(PlayScreen, WhatIsCollectedBeyondAnObjectiveCountsForNoOther)
+{
+    Start(Level("Objectives: [{Collect: Red, Count: 1}, {Collect: Blue, Count: 2}]"));
+    Drag(MatchFrom, MatchTo);
+    Settle();
+    ASSERT_GE(Collected('R'), 3);
+    ASSERT_LT(Collected('B'), 2) << "the fixture needs blue jewels still owed";
+    EXPECT_EQ(Menu().ObjectiveBinding[1].TextCount->Value(), std::to_string(2 - Collected('B')));
+    Wait(1);
+    EXPECT_EQ(Screen(), "PlayingState") << "the red jewels beyond the one asked for paid for blue ones";
+}
+
 TEST_F(PlayScreen, TheLastMoveCanStillWin)
 {
     Start(Level("Moves: 1\nObjectives: [{Collect: Red, Count: 3}]"));
@@ -65,6 +77,13 @@ TEST_F(PlayScreen, DefeatWaitsForTheBoard)
     Until("LoseGameState");
     EXPECT_FALSE(Context().IsAnythingInProgress());
     EXPECT_GE(Collected('R'), 3);
+}
+
+TEST_F(PlayScreen, ALevelStartsWithItsMovesAndItsExtraOnes)
+{
+    Start(Level("Moves: 10\nExtraMoves: 3"));
+    EXPECT_EQ(Game().SwapLimit, 13);
+    EXPECT_EQ(Menu().TextMoves->Value(), "13");
 }
 
 TEST_F(PlayScreen, ALevelOfNoMovesHasNoLimit)
@@ -94,6 +113,17 @@ TEST_F(PlayScreen, StarsStandAlongTheScoreBarAndLightUp)
     EXPECT_NEAR(Menu().SliderScore->Value(), 0.4 / 6, 0.001);
     Wait(2);
     EXPECT_NEAR(Menu().SliderScore->Value(), 0.4, 0.001);
+
+    // Each star lights up on its own score, not a point later.
+    for (const auto& [score, stars] : {std::pair{999, 0}, {1000, 1}, {2999, 2}, {3000, 3}, {9000, 3}}) {
+        Game().Score = score;
+        Step();
+        const int lit =
+            Menu().OneStar->IsActiveSelf() + Menu().TwoStars->IsActiveSelf() + Menu().ThreeStars->IsActiveSelf();
+        EXPECT_EQ(lit, stars) << "at a score of " << score;
+    }
+    Wait(2);
+    EXPECT_NEAR(Menu().SliderScore->Value(), 1, 0.001) << "the bar ends at the top of the fourth score";
 }
 
 TEST_F(PlayScreen, BoosterButtonsLeadToAimingOrToTheShop)
@@ -215,6 +245,11 @@ TEST_F(LoseScreen, TheLivesShownIncludeTheOneAtStake)
     Step();
     EXPECT_EQ(Menu().TextLoseLivesCount->Value(), "5");
     EXPECT_EQ(Menu().TextLoseLivesTimer->Value(), "Full");
+
+    platform::Clock::Advance(platform::TimeSpan::FromSeconds(Constants::LifeRespawnSeconds));
+    Step();
+    ASSERT_EQ(Player().Lives, Constants::MaxLives) << "every life has come back while the screen was up";
+    EXPECT_EQ(Menu().TextLoseLivesCount->Value(), "5") << "no more than the most a player can have";
 }
 
 TEST_F(LoseScreen, TheNextLifeComesOnItsSecond)
@@ -243,6 +278,11 @@ TEST_F(LoseScreen, EndlessLivesAreFilledUpInsteadOfTaken)
     EXPECT_TRUE(Menu().TextLoseLivesEndless->IsRunning());
     EXPECT_FALSE(Menu().TextLoseLivesCount->IsRunning());
     EXPECT_FALSE(Menu().ButtonLoseMinusLife->IsActiveSelf());
+
+    Player().GoldBarsCurrent = 5;
+    Press(Menu().ButtonLoseContinue);
+    EXPECT_EQ(Screen(), "PlayingState");
+    EXPECT_EQ(Player().Lives, 5) << "none was taken, and none is given back over the top";
 }
 
 TEST_F(LoseScreen, OnlyTheTopOfTheVideoLadderSendsButterflies)
