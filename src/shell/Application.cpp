@@ -24,6 +24,8 @@ namespace thicket {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 // A claim on the data folder, which no other game may use while it lasts: each would save over the other's progress.
 // Until the game is under way the claim can be taken back, and the disk is then left as it was found.
 class FolderClaim {
@@ -75,7 +77,8 @@ private:
         std::error_code error;
         claimed = fs::absolute(folder, error);
         fs::path there = claimed;
-        while (there.has_relative_path() && !fs::exists(there, error)) {
+        // A folder that cannot be looked at counts as one that was there.
+        while (there.has_relative_path() && !fs::exists(there, error) && !error) {
             outermostMade = there;
             there = there.parent_path();
         }
@@ -116,6 +119,8 @@ private:
     std::optional<platform::Files::FolderLock> lock;
     bool isKept = false;
 };
+
+} // namespace
 
 // The data folder of one run, claimed for as long as the run lasts; without one, a throwaway folder.
 class Application::Profile {
