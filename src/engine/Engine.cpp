@@ -100,10 +100,12 @@ Engine::~Engine()
     current = nullptr;
 }
 
-void Engine::CheckDisplay()
+DisplayHold::DisplayHold()
+    : session(std::make_unique<VideoSession>())
 {
-    Window::CheckDisplay();
 }
+
+DisplayHold::~DisplayHold() = default;
 
 Engine& Engine::Current()
 {

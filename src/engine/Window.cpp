@@ -27,7 +27,8 @@ constexpr SDL_GameControllerButton Button7 = SDL_CONTROLLER_BUTTON_START;
 
 [[noreturn]] void Fail(const std::string& what)
 {
-    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+    const std::string_view why = SDL_GetError();
+    throw std::runtime_error(why.empty() ? what : what + " (" + std::string{why} + ")");
 }
 
 SDL_BlendMode PremultipliedBlend()
@@ -65,13 +66,20 @@ PixelSize FullScreenSize()
     return UsualSize;
 }
 
+// Once no part of SDL runs, it lets go of the rest as well.
+void QuitIfUnused()
+{
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
 struct UploadedTexture final : Texture::Resource {
     SdlPtr<SDL_Texture> Handle;
 };
 
 } // namespace
 
-Window::Session::Session()
+VideoSession::VideoSession()
 {
     // The mouse and the fingers are each reported once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -87,21 +95,19 @@ Window::Session::Session()
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         held.Drop();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        QuitIfUnused();
         throw std::runtime_error(noDisplay);
     }
     held.Release();
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-Window::Session::~Session()
+VideoSession::~VideoSession()
 {
-    SDL_Quit();
-}
-
-void Window::CheckDisplay()
-{
-    const Session probe;
+    // SDL counts how often each part was started, and stops it at the last session's end.
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
+    QuitIfUnused();
 }
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
@@ -110,6 +116,8 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     const bool isGiven = width > 0 && height > 0;
     const PixelSize asked = isGiven ? PixelSize{width, height} : UsualSize;
     PixelSize size = !fullscreen ? FramedSize(asked, GuessedBorders) : isGiven ? asked : FullScreenSize();
+    // What SDL says of a failure here is about that failure, not about what it tried and did without at the start.
+    SDL_ClearError();
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                   size.Height, SDL_WINDOW_RESIZABLE));
     if (!window)

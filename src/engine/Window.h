@@ -12,6 +12,18 @@ namespace engine {
 
 class Input;
 
+// SDL's video and controller support, started once for as long as any session lasts. Letting go of the display only to
+// connect again is not harmless: an X server with no other client resets when the last connection closes, and the
+// next one may find no display there.
+class VideoSession {
+public:
+    // Throws when there is no display.
+    VideoSession();
+    ~VideoSession();
+    VideoSession(const VideoSession&) = delete;
+    VideoSession& operator=(const VideoSession&) = delete;
+};
+
 // The desktop window: it shows draw lists, letterboxed, and reports touches, the mouse and keys as input.
 class Window {
 public:
@@ -19,8 +31,6 @@ public:
     // display.
     Window(const std::string& title, int width, int height, bool fullscreen);
     ~Window();
-    // Throws as the constructor would when there is no display, and stops SDL again: call it before anything else.
-    static void CheckDisplay();
 
     int Width() const { return pictureWidth; }
     int Height() const { return pictureHeight; }
@@ -39,12 +49,6 @@ public:
     Bitmap Capture(const DrawList& list);
 
 private:
-    // Starts SDL's video and controller support, and stops it after everything else is gone.
-    struct Session {
-        Session();
-        ~Session();
-    };
-
     void Handle(const SDL_Event& event, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, Input& input);
     Vec2 ScreenPoint(int x, int y) const { return {x, pictureHeight - y}; }
@@ -64,7 +68,8 @@ private:
     SDL_Texture* Upload(Texture& texture);
     SdlPtr<SDL_Texture> MakeTexture(int access, int width, int height);
 
-    Session session;
+    // Stops after everything else is gone.
+    VideoSession session;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> softwareFrame;

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -22,33 +24,30 @@ namespace thicket {
 
 namespace fs = std::filesystem;
 
-// The data folder of one run, which no other game may use while it lasts: each would save over the other's progress.
-class Application::Profile {
+namespace {
+
+// A claim on the data folder, which no other game may use while it lasts: each would save over the other's progress.
+// Until the game is under way the claim can be taken back, and the disk is then left as it was found.
+class FolderClaim {
 public:
-    explicit Profile(const fs::path& folder)
-        : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
-        , lock(Claim(folder.empty() ? throwaway : folder))
+    explicit FolderClaim(const fs::path& folder)
     {
-        platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
-        platform::Files::SetSyncsToDisk(!folder.empty());
-        Persistence::Unload();
+        NoteWhatIsThere(folder);
+        lock.emplace(Claim(folder));
     }
 
-    ~Profile()
+    ~FolderClaim()
     {
-        if (std::error_code ignored; !throwaway.empty())
-            fs::remove_all(throwaway, ignored);
+        if (!isKept)
+            TakeBack();
     }
+
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+
+    void Keep() { isKept = true; }
 
 private:
-    static fs::path MakeTemporaryFolder()
-    {
-        std::string pattern = fs::temp_directory_path() / "thicket-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(errno, std::generic_category(), pattern);
-        return pattern;
-    }
-
     // A game that could not save would throw away all that the player does, with hardly a sign of it.
     static platform::Files::FolderLock Claim(const fs::path& folder)
     {
@@ -73,8 +72,88 @@ private:
         }
     }
 
+    void NoteWhatIsThere(const fs::path& folder)
+    {
+        std::error_code error;
+        claimed = fs::absolute(folder, error);
+        fs::path there = claimed;
+        // A folder that cannot be looked at counts as one that was there.
+        while (there.has_relative_path() && !fs::exists(there, error) && !error) {
+            outermostMade = there;
+            there = there.parent_path();
+        }
+        untouched = there;
+        untouchedTime = fs::last_write_time(there, error);
+        if (outermostMade.empty()) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(claimed, error))
+                entries.insert(entry.path().filename());
+        }
+    }
+
+    // Removes what the claim added, while it still holds the folder: the folders that it made, or what it put into the
+    // folder that was there; and then gives the folder that was there its time again.
+    void TakeBack()
+    {
+        std::error_code ignored;
+        std::vector<fs::path> added;
+        if (!outermostMade.empty()) {
+            added.push_back(outermostMade);
+        } else {
+            for (const fs::directory_entry& entry : fs::directory_iterator(claimed, ignored))
+                if (!entries.contains(entry.path().filename()))
+                    added.push_back(entry.path());
+        }
+        for (const fs::path& path : added)
+            fs::remove_all(path, ignored);
+        if (untouchedTime != fs::file_time_type::min())
+            fs::last_write_time(untouched, untouchedTime, ignored);
+    }
+
+    fs::path claimed;
+    // The first of the folders that the claim made, if it made any, and the deepest one that was there already.
+    fs::path outermostMade, untouched;
+    fs::file_time_type untouchedTime = fs::file_time_type::min();
+    // What the claimed folder held, if it was there.
+    std::set<fs::path> entries;
+    // Let go of only after what it guards has been taken back.
+    std::optional<platform::Files::FolderLock> lock;
+    bool isKept = false;
+};
+
+} // namespace
+
+// The data folder of one run, claimed for as long as the run lasts; without one, a throwaway folder.
+class Application::Profile {
+public:
+    explicit Profile(const fs::path& folder)
+        : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
+        , claim(folder.empty() ? throwaway : folder)
+    {
+        platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
+        platform::Files::SetSyncsToDisk(!folder.empty());
+        Persistence::Unload();
+    }
+
+    ~Profile()
+    {
+        if (std::error_code ignored; !throwaway.empty())
+            fs::remove_all(throwaway, ignored);
+    }
+
+    // The game is under way: its folder stays claimed until it ends, and what the claim made stays.
+    void Keep() { claim.Keep(); }
+
+private:
+    static fs::path MakeTemporaryFolder()
+    {
+        std::string pattern = fs::temp_directory_path() / "thicket-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), pattern);
+        return pattern;
+    }
+
     fs::path throwaway;
-    platform::Files::FolderLock lock;
+    FolderClaim claim;
 };
 
 namespace {
@@ -106,22 +185,25 @@ ApplicationOptions ApplicationOptions::Headless()
     return options;
 }
 
-// A game that cannot open its window leaves nothing on the disk, and one that cannot have its folder opens no window.
-std::unique_ptr<Application::Profile> Application::OpenProfile(const ApplicationOptions& options)
+// The display is found first and held until the game ends, so that the window opens on the very connection that found
+// it. A game that cannot open its window thus leaves nothing on the disk, and one that cannot have its folder opens no
+// window.
+std::unique_ptr<engine::DisplayHold> Application::HoldDisplay(const ApplicationOptions& options)
 {
-    if (!options.Engine.Headless)
-        engine::Engine::CheckDisplay();
-    return std::make_unique<Profile>(options.DataFolder);
+    return options.Engine.Headless ? nullptr : std::make_unique<engine::DisplayHold>();
 }
 
 Application::Application(const ApplicationOptions& options)
     : engineOptions(options.Engine)
-    , profile(OpenProfile(options))
+    , display(HoldDisplay(options))
+    , profile(std::make_unique<Profile>(options.DataFolder))
     , engine(std::make_unique<engine::Engine>(options.Engine))
 {
     SetUpDevice(options);
     engine->GetScene().Load("scene");
     MainModel::Instance().StartsWithBottles = options.Bottles;
+    // Up to here a failure, such as a window that cannot be drawn into, takes the claim on the folder back.
+    profile->Keep();
 }
 
 Application::~Application() = default;

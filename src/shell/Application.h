@@ -49,9 +49,10 @@ public:
 
 private:
     class Profile;
-    static std::unique_ptr<Profile> OpenProfile(const ApplicationOptions& options);
+    static std::unique_ptr<engine::DisplayHold> HoldDisplay(const ApplicationOptions& options);
 
     engine::EngineOptions engineOptions;
+    std::unique_ptr<engine::DisplayHold> display;
     std::unique_ptr<Profile> profile;
     std::unique_ptr<engine::Engine> engine;
 };
