@@ -66,12 +66,9 @@ PixelSize FullScreenSize()
     return UsualSize;
 }
 
-// Once no part of SDL runs, it lets go of the rest as well.
-void QuitIfUnused()
-{
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
-}
+// How many video sessions last. SDL's own counts of its parts cannot tell, as the parts start one another and some are
+// never counted down to nothing. Windows are made on the main thread alone.
+int sessions = 0;
 
 struct UploadedTexture final : Texture::Resource {
     SdlPtr<SDL_Texture> Handle;
@@ -81,6 +78,10 @@ struct UploadedTexture final : Texture::Resource {
 
 VideoSession::VideoSession()
 {
+    if (sessions > 0) {
+        ++sessions;
+        return;
+    }
     // The mouse and the fingers are each reported once, as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -95,19 +96,19 @@ VideoSession::VideoSession()
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
         held.Drop();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        QuitIfUnused();
+        SDL_Quit();
         throw std::runtime_error(noDisplay);
     }
     held.Release();
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sessions = 1;
 }
 
 VideoSession::~VideoSession()
 {
-    // SDL counts how often each part was started, and stops it at the last session's end.
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
-    QuitIfUnused();
+    // SDL stops, all of it, at the last session's end.
+    if (--sessions == 0)
+        SDL_Quit();
 }
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
