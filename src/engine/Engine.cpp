@@ -100,13 +100,6 @@ Engine::~Engine()
     current = nullptr;
 }
 
-DisplayHold::DisplayHold()
-    : session(std::make_unique<VideoSession>())
-{
-}
-
-DisplayHold::~DisplayHold() = default;
-
 Engine& Engine::Current()
 {
     return *current->Owner;

@@ -11,7 +11,6 @@
 namespace engine {
 
 struct DrawList;
-class VideoSession;
 
 struct EngineOptions {
     // See Assets. The "assets" folder beside the program is always searched last.
@@ -32,20 +31,6 @@ struct EngineOptions {
 struct DrawStats {
     int DrawCalls = 0;
     int Triangles = 0;
-};
-
-// The display that a window will open on, kept from the moment it is found: an Engine made while one lasts opens its
-// window there without connecting to the display again.
-class DisplayHold {
-public:
-    // Throws, with a message fit for the player, when there is no display to open a window on.
-    DisplayHold();
-    ~DisplayHold();
-    DisplayHold(const DisplayHold&) = delete;
-    DisplayHold& operator=(const DisplayHold&) = delete;
-
-private:
-    std::unique_ptr<VideoSession> session;
 };
 
 // Owns the window, assets, input, audio and the one scene, and runs frames. One exists at a time.

@@ -2,6 +2,7 @@
 
 #include "engine/PixelSize.h"
 #include "engine/Sdl.h"
+#include "engine/VideoSession.h"
 #include "engine/render/DrawList.h"
 
 #include <optional>
@@ -11,18 +12,6 @@
 namespace engine {
 
 class Input;
-
-// SDL's video and controller support, started once for as long as any session lasts. Letting go of the display only to
-// connect again is not harmless: an X server with no other client resets when the last connection closes, and the
-// next one may find no display there.
-class VideoSession {
-public:
-    // Throws when there is no display.
-    VideoSession();
-    ~VideoSession();
-    VideoSession(const VideoSession&) = delete;
-    VideoSession& operator=(const VideoSession&) = delete;
-};
 
 // The desktop window: it shows draw lists, letterboxed, and reports touches, the mouse and keys as input.
 class Window {

@@ -3,6 +3,7 @@
 #include "common/Rnd.h"
 #include "data/Persistence.h"
 #include "engine/Random.h"
+#include "engine/VideoSession.h"
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -188,9 +189,9 @@ ApplicationOptions ApplicationOptions::Headless()
 // The display is found first and held until the game ends, so that the window opens on the very connection that found
 // it. A game that cannot open its window thus leaves nothing on the disk, and one that cannot have its folder opens no
 // window.
-std::unique_ptr<engine::DisplayHold> Application::HoldDisplay(const ApplicationOptions& options)
+std::unique_ptr<engine::VideoSession> Application::HoldDisplay(const ApplicationOptions& options)
 {
-    return options.Engine.Headless ? nullptr : std::make_unique<engine::DisplayHold>();
+    return options.Engine.Headless ? nullptr : std::make_unique<engine::VideoSession>();
 }
 
 Application::Application(const ApplicationOptions& options)

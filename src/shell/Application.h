@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class VideoSession;
+}
+
 namespace thicket {
 
 struct ApplicationOptions {
@@ -49,10 +53,10 @@ public:
 
 private:
     class Profile;
-    static std::unique_ptr<engine::DisplayHold> HoldDisplay(const ApplicationOptions& options);
+    static std::unique_ptr<engine::VideoSession> HoldDisplay(const ApplicationOptions& options);
 
     engine::EngineOptions engineOptions;
-    std::unique_ptr<engine::DisplayHold> display;
+    std::unique_ptr<engine::VideoSession> display;
     std::unique_ptr<Profile> profile;
     std::unique_ptr<engine::Engine> engine;
 };
