@@ -34,14 +34,23 @@ void PreWinState::OnApplicationQuit()
 {
     DebugExt::Log("The game ends in the victory sequence: the rest is played out unseen, and the win is kept");
     StartSkipping();
-    const auto isCurrent = [this] { return MainModel::Instance().State().get() == this; };
-    for (int frame = 0; frame < MaxSkippingFrames && isCurrent(); ++frame)
-        Update(SkipStepTime);
-    if (!isCurrent())
-        return;
-    DebugExt::LogWarning("Reached maximum update count while skipping effects",
-                         DebugErrorCode::PreWinWaitAllGameStateReachedMaxUpdates);
-    Show<WinGameState>(context, true);
+    GameStatePtr stage = shared_from_this();
+    int frames = 0; // of this stage
+    while (stage && stage->IsPreWinState()) {
+        if (frames++ == MaxSkippingFrames) {
+            DebugExt::LogWarning("Reached maximum update count while skipping effects",
+                                 DebugErrorCode::PreWinWaitAllGameStateReachedMaxUpdates);
+            Show<WinGameState>(context, true);
+            return;
+        }
+        stage->Update(SkipStepTime);
+        if (MainModel::Instance().State() == stage)
+            continue;
+        stage = MainModel::Instance().State();
+        frames = 0;
+        if (auto* next = dynamic_cast<PreWinState*>(stage.get()))
+            next->StartSkipping();
+    }
 }
 
 void PreWinState::StartSkipping()
