@@ -27,7 +27,9 @@ public:
     // Whether something from outside, such as the consent form, may be shown over this screen.
     virtual bool IsInterruptAllowed() const { return false; }
     virtual void ResetAllInputStates() {}
-    // The game is ending, with no frame to come: the window was closed, or the game was told to stop.
+    // The game is ending, with no frame to come: the window was closed, or the game was told to stop. A screen gives
+    // the player at once what they would have had from it by playing on. It may do so by moving on to the screen that
+    // gives the rest, which is then asked in turn; a screen that stays has nothing more to give.
     virtual void OnApplicationQuit() {}
 
     static void PlayButtonSound();

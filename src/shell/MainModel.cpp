@@ -92,8 +92,15 @@ engine::Vec2 MainModel::SafeAreaTopAnchor()
 
 void MainModel::OnApplicationQuit()
 {
-    if (const GameStatePtr held = state)
+    // The victory sequence hands over to the win screen, the win screen to the leaving of the level. The bound only
+    // guards against two screens that would hand over to each other for ever.
+    constexpr int MaxScreensOnQuit = 16;
+    for (int screen = 0; screen < MaxScreensOnQuit && state; ++screen) {
+        const GameStatePtr held = state;
         held->OnApplicationQuit();
+        if (state == held)
+            return;
+    }
 }
 
 void MainModel::OnTwitterAuthCallback(const std::string& url)

@@ -57,7 +57,8 @@ public:
     // Hides the board, the bottles and the flying objective icons.
     void HideBoards();
 
-    // The game is ending, with no frame to come: the current screen keeps what must not be lost.
+    // The game is ending, with no frame to come: the current screen, and those it hands over to, give what the player
+    // is still owed and save it.
     void OnApplicationQuit();
 
     void OnTwitterAuthCallback(const std::string& url);

@@ -5,9 +5,8 @@
 #include "engine/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "screens/level/QuitState.h"
+#include "platform/services/local/LocalServices.h"
 #include "screens/map/MapPrepareGameState.h"
-#include "screens/menu/MainMenuState.h"
 #include "screens/victory/PreWinCreateEffectsGameState.h"
 #include "screens/victory/RewardDailyBoosterGameState.h"
 #include "screens/victory/WinGameState.h"
@@ -48,22 +47,29 @@ protected:
     {
         std::vector<std::string> screens;
         Back();
-        for (Step(); !Screen().starts_with("Map") && screens.size() < 10; Back()) {
-            const bool isReward = Screen() == "RewardDailyBoosterGameState";
-            screens.push_back(isReward ? Menus().MainMenu.TextDailyBoosterDescription->Value() : Screen());
-        }
+        for (Step(); !Screen().starts_with("Map") && screens.size() < 10; Back())
+            screens.push_back(Moment());
         return screens;
     }
 
-    // Ends the game as a closed window does, and tears the level down as the end of the process would.
-    Database EndTheGame()
+    // Plays a won level on to a screen of its victory, or to a reward pop-up by the headline it shows.
+    void PlayTheWinTo(const std::string& moment)
     {
-        MainModel::Instance().OnApplicationQuit();
-        Database saved = Saved();
-        MainModel::Instance().SetState(
-            std::make_shared<QuitState>(Context().shared_from_this(), std::make_shared<MainMenuState>(), true));
-        Step();
-        return saved;
+        if (moment.starts_with("PreWin") || moment == "WinGameState") {
+            Until(moment);
+            return;
+        }
+        Until("WinGameState");
+        Back();
+        for (int screens = 0; Moment() != moment && screens < 10; ++screens)
+            Screen() == "QuitState" ? Step() : Back();
+        ASSERT_EQ(Moment(), moment);
+    }
+
+    static std::string Moment()
+    {
+        return Screen() == "RewardDailyBoosterGameState" ? Menus().MainMenu.TextDailyBoosterDescription->Value()
+                                                         : Screen();
     }
 
     // The profile as the next start finds it.
@@ -116,40 +122,82 @@ TEST_F(Victory, SkippingPlaysTheRestUnseenInAFewFrames)
     EXPECT_GT(Game().Score, score);
 }
 
-// A game that ends in the victory sequence, the window closed, keeps the win that the win screen would have saved,
-// with the score earned so far, and owes no life. Before the goals are met, the life stays at stake.
-TEST_F(Victory, AGameEndedInTheVictorySequenceKeepsTheWin)
+// What a won level leaves in the profile that the next start reads. The daily booster is drawn at random, so only the
+// count of all boosters shows it, beside its date.
+std::string WhatTheWinLeft(const PlayerData& player, const std::string& id)
 {
-    // The fifth level, whose first win also brings gold bars; one star for any score.
-    const TestLevel level =
-        Level(std::string(ThreeRed) + "Number: 5\nStars: [1, 9000000, 9900000]\nGoldBarsPerStar: 2", 4);
-    for (const char* stage : {"PreWinGameState", "PreWinCreateEffectsGameState"}) {
-        SCOPED_TRACE(stage);
-        Player().LevelUnlocked = 4;
-        Player().LevelStars.Clear();
-        Player().GoldBarsInPig = 10;
-        Player().GoldBarsCurrent = 20;
-        const int lives = Player().Lives;
+    int boosters = 0;
+    for (const auto& [type, count] : player.Boosters)
+        boosters += count;
+    return fmt::format("unlocked {}, stars {}, pig {}, gold bars {}, boosters {}, reward collected {}, "
+                       "daily booster on {}, saved games {}, game {}, life owed {}, lives {}",
+                       player.LevelUnlocked, player.LevelStars.GetOrDefault(id), player.GoldBarsInPig,
+                       player.GoldBarsCurrent, boosters, player.LevelRewardCollected.GetOrDefault(id),
+                       player.LastDailyBoosterReward.ToString(), player.SavedGames.Count(),
+                       player.CurrentGame != nullptr, player.RemoveLifeOnStart, player.Lives);
+}
+
+// A game that ends at any moment of a victory, the window closed, leaves the profile as the whole win does, played to
+// its end and continued through its pop-ups: the moves left score, and every reward is given and saved, once.
+TEST_F(Victory, AGameClosedAtAnyMomentOfTheWinKeepsAllThatTheWinGives)
+{
+    // The tenth level, beaten for the first time: a reward of its own, the fifth level's gold bars and a daily
+    // booster. The second star takes the score of the moves left; nothing takes the third.
+    const TestLevel level = Level("Number: 10\nMoves: 30\nObjectives: [{Collect: Red, Count: 3}]\n"
+                                  "Stars: [1, 10000, 9900000]\nGoldBarsPerStar: 2\n"
+                                  "Reward: {Booster: Hammer, Amount: 3}",
+                                  9);
+    Player().LevelUnlocked = 9;
+    Player().GoldBarsInPig = 10;
+    Player().LastDailyBoosterReward = platform::Clock::Today() - TimeSpan::FromDays(1);
+    const PlayerData before = Player();
+    // As the player allowed it; the services go with this test's game.
+    platform::LocalServices::Current().Analytics.StartDataCollection();
+    const auto winsSent = [] {
+        return std::ranges::count(platform::LocalServices::Current().Analytics.Events(), "game_win",
+                                  &platform::LocalAnalytics::Event::Name);
+    };
+
+    MakeWinningMove(level);
+    const std::string id = Context().LevelId;
+    EXPECT_EQ(Game().SwapLimit, 29);
+    EXPECT_LT(Game().Score, 10000) << "the swap alone is worth the second star";
+    const auto wins = winsSent();
+    Until("WinGameState");
+    PopUps();
+    const std::string whole = WhatTheWinLeft(*Saved().Player, id);
+    ASSERT_EQ(winsSent(), wins + 1);
+    EXPECT_EQ(whole,
+              fmt::format("unlocked 10, stars 2, pig 14, gold bars 3, boosters 4, reward collected true, "
+                          "daily booster on {}, saved games 0, game false, life owed false, lives 5",
+                          platform::Clock::Today().ToString()));
+
+    for (const std::string moment :
+         {"PreWinGameState", "PreWinWaitAllGameState", "PreWinCreateEffectsGameState", "PreWinExplodeEffectsGameState",
+          "PreWinDelayGameState", "WinGameState", "QuitState", "A gift for beating this level!", "RewardWin5GameState",
+          "Your free booster for today!"}) {
+        SCOPED_TRACE(moment);
+        Player() = before;
         MakeWinningMove(level);
-        Until(stage);
-        const std::string id = Context().LevelId;
+        PlayTheWinTo(moment);
+        const auto sent = winsSent();
 
-        MainModel::Instance().OnApplicationQuit(); // and once more: the second adds nothing
-        const PlayerData saved = *EndTheGame().Player;
-        EXPECT_EQ(saved.LevelUnlocked, 5);
-        EXPECT_EQ(saved.LevelStars.GetOrDefault(id), 1);
-        EXPECT_EQ(saved.GoldBarsInPig, 12);
-        EXPECT_EQ(saved.GoldBarsCurrent, 23);
-        EXPECT_FALSE(saved.RemoveLifeOnStart);
-        EXPECT_EQ(saved.Lives, lives);
-        EXPECT_EQ(saved.CurrentGame, nullptr);
+        MainModel::Instance().OnApplicationQuit();
+        EXPECT_EQ(WhatTheWinLeft(*Saved().Player, id), whole);
+        EXPECT_EQ(winsSent(), sent + (moment.starts_with("PreWin") ? 1 : 0));
+
+        MainModel::Instance().OnApplicationQuit();
+        EXPECT_EQ(WhatTheWinLeft(*Saved().Player, id), whole) << "a second close gives again";
     }
+}
 
-    Player().LevelUnlocked = 4;
-    Start(level);
-    const PlayerData saved = *EndTheGame().Player;
-    EXPECT_TRUE(saved.RemoveLifeOnStart);
-    EXPECT_EQ(saved.LevelUnlocked, 4);
+// Before the goals are met, a closed game keeps its life at stake.
+TEST_F(Victory, AGameClosedBeforeTheWinOwesALife)
+{
+    Start(Level(ThreeRed));
+    MainModel::Instance().OnApplicationQuit();
+    EXPECT_TRUE(Saved().Player->RemoveLifeOnStart);
+    EXPECT_EQ(Saved().Player->SavedGames.Count(), 1);
 }
 
 TEST_F(Victory, EndsOnABoardWithTooFewItemsForItsSpecials)

@@ -6,6 +6,8 @@
 #include "engine/Time.h"
 #include "shell/MainModel.h"
 
+#include <utility>
+
 namespace thicket {
 
 QuitState::QuitState(GameContextPtr context, GameStatePtr nextState, bool deleteSaveGame)
@@ -23,6 +25,14 @@ void QuitState::PostInitialize()
 
 void QuitState::Update(float)
 {
+    LeaveLevel();
+    MainModel::Instance().SetState(nextState);
+}
+
+void QuitState::LeaveLevel()
+{
+    if (std::exchange(hasLeft, true))
+        return;
     if (!deleteSaveGame)
         context->SaveGame(false);
     context->Destroy();
@@ -34,7 +44,6 @@ void QuitState::Update(float)
     Persistence::SaveOrCarryOn();
 
     engine::Time::SetTimeScale(1);
-    MainModel::Instance().SetState(nextState);
 }
 
 } // namespace thicket

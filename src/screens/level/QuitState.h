@@ -12,11 +12,16 @@ public:
 
     void PostInitialize() override;
     void Update(float deltaTime) override;
+    // The level is left and saved at once. What comes after only shows what was given.
+    void OnApplicationQuit() override { LeaveLevel(); }
 
 private:
+    void LeaveLevel();
+
     GameContextPtr context;
     GameStatePtr nextState;
     bool deleteSaveGame;
+    bool hasLeft = false;
 };
 
 } // namespace thicket

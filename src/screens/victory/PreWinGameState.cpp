@@ -29,7 +29,6 @@ using namespace LevelScreens;
 
 namespace {
 
-constexpr int MaxSkippingFrames = 1000;
 constexpr float TimeBetweenExplosions = 0.25f;
 
 // Kept from one firework to the next, so that launching one allocates nothing.

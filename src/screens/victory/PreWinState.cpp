@@ -5,7 +5,6 @@
 #include "common/DebugExt.h"
 #include "common/InterfaceExt.h"
 #include "data/GameData.h"
-#include "data/PlayerData.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/level/GameMenuBinding.h"
 #include "screens/level/LevelScreens.h"
@@ -29,14 +28,34 @@ bool PreWinState::ResetEnvironment()
     return true;
 }
 
-// The goals are met, so the level is won however the game ends: the win screen's record is saved with the score
-// earned so far, and no life is owed for leaving.
+// The goals are met, so the level is won however the game ends. The rest of the sequence plays out at once, unseen, as
+// a skip would play it, so that the moves left still score; the win screen then gives what the win gives.
 void PreWinState::OnApplicationQuit()
 {
-    if (!context->Player.CurrentGame)
-        return;
-    WinGameState::RecordWin(*context);
-    DebugExt::Log("The game ends in the victory sequence: the win is kept");
+    DebugExt::Log("The game ends in the victory sequence: the rest is played out unseen, and the win is kept");
+    StartSkipping();
+    GameStatePtr stage = shared_from_this();
+    int frames = 0; // of this stage
+    while (stage && stage->IsPreWinState()) {
+        if (frames++ == MaxSkippingFrames) {
+            DebugExt::LogWarning("Reached maximum update count while skipping effects",
+                                 DebugErrorCode::PreWinWaitAllGameStateReachedMaxUpdates);
+            Show<WinGameState>(context, true);
+            return;
+        }
+        stage->Update(SkipStepTime);
+        if (MainModel::Instance().State() == stage)
+            continue;
+        stage = MainModel::Instance().State();
+        frames = 0;
+        if (auto* next = dynamic_cast<PreWinState*>(stage.get()))
+            next->StartSkipping();
+    }
+}
+
+void PreWinState::StartSkipping()
+{
+    context->SwitchToFakePools();
 }
 
 bool PreWinState::IsAnythingInProgress() const
@@ -89,8 +108,13 @@ void SkippablePreWinState::OnSkipClicked(engine::SceneObject* widget)
 {
     if (isSkippingEffects || !AcceptClickAndStay(widget != nullptr))
         return;
+    StartSkipping();
+}
+
+void SkippablePreWinState::StartSkipping()
+{
     isSkippingEffects = true;
-    context->SwitchToFakePools();
+    PreWinState::StartSkipping();
     ShowOrHideBoard();
 }
 

@@ -17,10 +17,17 @@ public:
     void OnApplicationQuit() override;
 
 protected:
+    static constexpr float SkipStepTime = 1.0f / 60.0f;
+    // Skipping gives up on a board that does not come to rest after so many frames.
+    static constexpr int MaxSkippingFrames = 1000;
+
     explicit PreWinState(GameContextPtr context);
 
     virtual bool IsScoreFinal() const { return false; }
     void UpdateScore(float deltaTime) const;
+
+    // From here on the stage runs unseen and unheard.
+    virtual void StartSkipping();
 
     GameContextPtr context;
 };
@@ -33,8 +40,6 @@ public:
     void OnBack() override;
 
 protected:
-    static constexpr float SkipStepTime = 1.0f / 60.0f;
-
     SkippablePreWinState(GameContextPtr context, bool isSkippingEffects);
 
     // One step of the stage; false when there are no more for this frame.
@@ -42,6 +47,8 @@ protected:
 
     // One step, or a frame's worth of them while skipping.
     void RunSteps(float deltaTime);
+
+    void StartSkipping() override;
 
     bool isSkippingEffects;
 

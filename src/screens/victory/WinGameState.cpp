@@ -135,11 +135,19 @@ void WinGameState::OnBack()
     OnContinueClicked(nullptr);
 }
 
+// What the win gives beyond the win screen is given on leaving it, so a game that ends here leaves it as a continue
+// would.
+void WinGameState::OnApplicationQuit()
+{
+    OnContinueClicked(nullptr);
+}
+
 void WinGameState::OnContinueClicked(engine::SceneObject* widget)
 {
     if (!AcceptClick(widget != nullptr))
         return;
-    // The outermost pop-up shows first. All rewards are granted here, so closing the game on a pop-up loses none.
+    // The outermost pop-up shows first. All rewards are granted here, and the level is left on the way, so closing
+    // the game on a pop-up loses none.
     GameStatePtr map = std::make_shared<MapPrepareGameState>(false);
     Show<QuitState>(context, WrapInLevelRewards(WrapInRewardWin5(WrapInRewardDailyBooster(WrapInVote(map)))), true);
 }

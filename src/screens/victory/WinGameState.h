@@ -28,15 +28,16 @@ public:
 
     WinGameState(GameContextPtr context, bool isSkippingEffects);
 
+    void PostInitialize() override;
+    void Destroy() override;
+    void OnBack() override;
+    void OnApplicationQuit() override;
+
+private:
     // Unlocks the next level, awards the stars of the score, fills the piggy bank for the new ones, grants the fifth
     // level's gold bars, closes the game record with no life at stake, and saves. What the win screen shows follows.
     static Record RecordWin(GameContext& context);
 
-    void PostInitialize() override;
-    void Destroy() override;
-    void OnBack() override;
-
-private:
     void StartAnimations(int stars, int oldStars);
     void ShowPigAmount() const;
 
