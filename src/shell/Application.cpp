@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FolderClaim.h"
+#include "platform/services/local/LocalServices.h"
 #include "screens/GameState.h"
 #include "shell/MainModel.h"
 
@@ -26,7 +27,7 @@ class Application::Profile {
 public:
     explicit Profile(const fs::path& folder)
         : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
-        , claim(folder.empty() ? throwaway : folder, Persistence::CheckSaveFiles)
+        , claim(folder.empty() ? throwaway : folder, CheckSaves)
     {
         platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
         platform::Files::SetSyncsToDisk(!folder.empty());
@@ -43,6 +44,15 @@ public:
     void Keep() { claim.Keep(); }
 
 private:
+    // Before the folder is locked: one that the game will not use is left as it was.
+    static void CheckSaves(const fs::path& folder)
+    {
+        Persistence::CheckSaveFiles(folder);
+        // Without their folder the local services could record no purchase, and would ask for consent at every start.
+        Persistence::CheckSaveFolder(folder / platform::LocalServices::FolderName,
+                                     {platform::LocalServices::PreferencesFileName});
+    }
+
     static fs::path MakeTemporaryFolder()
     {
         std::string pattern = fs::temp_directory_path() / "thicket-XXXXXX";

@@ -214,6 +214,16 @@ TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
               "the save file " + (elsewhere / "player.data").string() + " cannot be written: Permission denied");
     fs::permissions(elsewhere, fs::perms::owner_all);
     EXPECT_EQ(Refusal(folder), "");
+
+    // So are the local services' records, in the folder that their link names.
+    fs::create_directories(elsewhere / "services");
+    fs::create_symlink("../elsewhere/services", folder / "services");
+    fs::permissions(elsewhere / "services", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Refusal(folder),
+              "the save folder " + (folder / "../elsewhere/services").string()
+                  + " cannot be written: Permission denied");
+    fs::permissions(elsewhere / "services", fs::perms::owner_all);
+    EXPECT_EQ(Refusal(folder), "");
 }
 
 TEST_F(DataFolder, OneWithSomethingAtASavePathThatTheGameCannotTakeIsLeftAsItWas)
