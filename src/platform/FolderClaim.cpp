@@ -65,7 +65,7 @@ FolderClaim::~FolderClaim()
 void FolderClaim::Make(const fs::path& folder)
 {
     std::error_code error;
-    fs::path whole = fs::absolute(folder, error).lexically_normal();
+    fs::path whole = fs::absolute(folder, error);
     if (!whole.has_filename())
         whole = whole.parent_path();
     std::vector<fs::path> missing;
