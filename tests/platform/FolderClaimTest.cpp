@@ -142,6 +142,28 @@ TEST_F(Claim, NoTwoGamesHoldOneFolderWhenOneTakesItsLockBack)
     EXPECT_TRUE(fs::exists(folder / "lock"));
 }
 
+// A start that is failing takes back the folders that it made just as this one finds them there.
+TEST_F(Claim, FoldersTakenBackByAnotherStartMeanwhileAreMadeAgain)
+{
+    const fs::path folder = root / "new" / "data";
+    fs::create_directories(folder);
+    bool isTakenBack = false;
+    SetFaultSource([&](Operation operation, const fs::path& path) {
+        if (operation == Operation::Create && path.filename() == "lock" && !isTakenBack) {
+            isTakenBack = true;
+            fs::remove(folder);
+            fs::remove(folder.parent_path());
+        }
+        return 0;
+    });
+    {
+        const FolderClaim claim{folder, NoCheck};
+        EXPECT_TRUE(isTakenBack);
+        EXPECT_EQ(LockInAnotherProcess(folder), 1);
+    }
+    EXPECT_TRUE(fs::is_empty(root)) << "it made them the second time, so it takes them back";
+}
+
 // A take-back that fails on the way says so in the log, and leaves the start's own failure to tell the player why.
 TEST_F(Claim, TakenBackAgainstFailuresNeverThrows)
 {
