@@ -4,7 +4,6 @@
 #include "engine/Assets.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
-#include "platform/services/local/LocalServices.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -220,13 +219,18 @@ std::string WhyUnusableFolder(const fs::path& path)
     return {};
 }
 
-// Why no file can be made beside the one at the path; empty when one can. Looks without touching.
-std::string WhyUnwritableFolderOf(const fs::path& path)
+// Why no file can be made in the folder; empty when one can. Looks without touching.
+std::string WhyUnwritableFolder(const fs::path& folder)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         return "cannot be written: " + std::generic_category().message(errno);
     return {};
+}
+
+// The same for the folder of the file at the path.
+std::string WhyUnwritableFolderOf(const fs::path& path)
+{
+    return WhyUnwritableFolder(path.has_parent_path() ? path.parent_path() : fs::path{"."});
 }
 
 // The same for where a save is written first: a plain file there is what a cut-short save left, which is removed, but
@@ -255,6 +259,24 @@ thicket::UserModel SelectionOf(const fs::path& listPath)
     thicket::UserModel fallback(true);
     fallback.UpdateAfterDeserialization();
     return fallback;
+}
+
+void RefuseUnless(const fs::path& path, const std::string& why, std::string_view kind = "file")
+{
+    if (!why.empty())
+        throw std::runtime_error(fmt::format("the save {} {} {}", kind, path.string(), why));
+}
+
+void CheckSaveFile(const fs::path& path)
+{
+    RefuseUnless(path, WhyUnusable(path));
+    // A save through a link writes first beside the file that the link names, in a folder that the data folder's own
+    // check does not reach.
+    const fs::path destination = Files::Destination(path);
+    if (destination != path)
+        RefuseUnless(destination, WhyUnwritableFolderOf(destination));
+    const fs::path temporary = Files::TemporaryOf(destination);
+    RefuseUnless(temporary, WhyUnusableTemporary(temporary));
 }
 
 Loaded& State()
@@ -412,29 +434,23 @@ void SaveDatabase(bool /*forced*/)
 
 void CheckSaveFiles(const fs::path& folder)
 {
-    const auto check = [](const fs::path& path, const std::string& why, std::string_view kind = "file") {
-        if (!why.empty())
-            throw std::runtime_error(fmt::format("the save {} {} {}", kind, path.string(), why));
-    };
-    const auto checkFile = [&](const fs::path& path) {
-        check(path, WhyUnusable(path));
-        // A save through a link writes first beside the file that the link names, in a folder that the data folder's
-        // own check does not reach.
-        const fs::path destination = Files::Destination(path);
-        if (destination != path)
-            check(destination, WhyUnwritableFolderOf(destination));
-        const fs::path temporary = Files::TemporaryOf(destination);
-        check(temporary, WhyUnusableTemporary(temporary));
-    };
-    checkFile(folder / ListFileName);
+    CheckSaveFile(folder / ListFileName);
     for (const fs::path& name : SaveFileNames(SelectionOf(folder / ListFileName))) {
         if (name != ListFileName)
-            checkFile(folder / name);
+            CheckSaveFile(folder / name);
     }
-    // Without their folder the local services could record no purchase, and would ask for consent at every start.
-    const fs::path services = folder / platform::LocalServices::FolderName;
-    check(services, WhyUnusableFolder(services), "folder");
-    checkFile(services / platform::LocalServices::PreferencesFileName);
+}
+
+void CheckSaveFolder(const fs::path& folder, std::initializer_list<std::string_view> fileNames)
+{
+    RefuseUnless(folder, WhyUnusableFolder(folder), "folder");
+    // Its files are made in it, or in the folder that it links to, which the data folder's own check does not reach.
+    if (std::error_code ignored; fs::exists(folder, ignored)) {
+        const fs::path destination = Files::Destination(folder);
+        RefuseUnless(destination, WhyUnwritableFolder(destination), "folder");
+    }
+    for (const std::string_view name : fileNames)
+        CheckSaveFile(folder / name);
 }
 
 void SaveOrCarryOn(bool forced)

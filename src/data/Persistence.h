@@ -5,6 +5,7 @@
 #include "data/UserModel.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -33,6 +34,9 @@ void SaveUser();
 // something that it can take: a folder, a link that leads nowhere, a file that it may not read. Those are the player's,
 // and the game must neither remove them nor fail at every turn. It only looks.
 void CheckSaveFiles(const std::filesystem::path& folder);
+// The same for a folder of saves that another part of the game keeps, and the files in it: the folder, made when it is
+// not there, must be one that this user may write, also when it is a link to a folder elsewhere.
+void CheckSaveFolder(const std::filesystem::path& folder, std::initializer_list<std::string_view> fileNames);
 
 // Drops all that was loaded, as the end of the process does: the next use reads the files again.
 void Unload();

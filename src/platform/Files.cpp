@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -143,6 +144,12 @@ void Delete(const fs::path& path)
     Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
+void RemoveFolder(const fs::path& folder)
+{
+    Begin(Operation::Delete, folder);
+    Checked(folder, [&] { return rmdir(folder.c_str()); });
+}
+
 void Rename(const fs::path& from, const fs::path& to)
 {
     Begin(Operation::Rename, to);
@@ -166,22 +173,59 @@ void CheckWritable(const fs::path& folder)
 }
 
 FolderLock::FolderLock(const fs::path& folder)
+    : path(folder / "lock")
 {
-    // Made once and then left in place: removing it could let a second holder lock a file of the same name.
-    const fs::path path = folder / "lock";
-    Begin(Operation::Create, path);
-    descriptor = Checked(path, [&] { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); });
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    // The first holder makes the file, and one that made it may remove it again. A holder that opened it just before it
+    // went would lock a file that no one else can find, so a lock counts only on the file that has the name.
+    constexpr int MostTries = 100;
+    for (int tries = 1;; ++tries) {
+        Begin(Operation::Create, path);
+        isMade = false;
+        descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT) {
+            descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            isMade = descriptor >= 0;
+        }
+        if (descriptor < 0) {
+            // Made or removed by another holder between the two tries.
+            if ((errno == EEXIST || errno == EINTR) && tries < MostTries)
+                continue;
+            Fail(errno, path);
+        }
+        if (IsHeldOnItsName(folder))
+            return;
         close(descriptor);
+        if (tries == MostTries)
+            Fail(ESTALE, path);
+    }
+}
+
+bool FolderLock::IsHeldOnItsName(const fs::path& folder)
+{
+    const auto letGo = [this](int error) {
+        close(descriptor);
+        descriptor = -1;
+        return error;
+    };
+    if (const int error = faultSource ? faultSource(Operation::Lock, path) : 0)
+        Fail(letGo(error), path);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = letGo(errno);
         if (error == EWOULDBLOCK)
             throw Taken("it is in use: " + folder.string());
         Fail(error, path);
     }
+    struct stat held {};
+    struct stat named {};
+    if (fstat(descriptor, &held) != 0)
+        Fail(letGo(errno), path);
+    return stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1))
+    : path(std::move(other.path))
+    , descriptor(std::exchange(other.descriptor, -1))
+    , isMade(other.isMade)
 {
 }
 
@@ -189,6 +233,19 @@ FolderLock::~FolderLock()
 {
     if (descriptor >= 0)
         close(descriptor);
+}
+
+void FolderLock::RemoveAndLetGo()
+{
+    if (descriptor < 0)
+        return;
+    try {
+        Delete(path);
+    } catch (...) {
+        close(std::exchange(descriptor, -1));
+        throw;
+    }
+    close(std::exchange(descriptor, -1));
 }
 
 void SetSyncsToDisk(bool syncs)

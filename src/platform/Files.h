@@ -30,6 +30,9 @@ std::filesystem::path TemporaryOf(std::filesystem::path path);
 // A file that is not there is no failure.
 void Delete(const std::filesystem::path& path);
 
+// Removes a folder only when it is empty, so that nothing that another program put in it goes with it.
+void RemoveFolder(const std::filesystem::path& folder);
+
 // Gives a file another name in the same folder, safe from a power cut. Whatever had that name is replaced.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
@@ -54,15 +57,27 @@ public:
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;
 
+    // Whether this holder made the lock's file, rather than finding one that an earlier holder left.
+    bool MadeItsFile() const { return isMade; }
+    // Removes the lock's file while it still holds it, and then lets go: whoever opened the file meanwhile finds it
+    // gone once they hold it, and takes the lock again on a file of its own.
+    void RemoveAndLetGo();
+
 private:
+    // Locks the open file; false when it no longer has the lock's name. Throws Taken, and lets go of the file, when
+    // someone else holds it.
+    bool IsHeldOnItsName(const std::filesystem::path& folder);
+
+    std::filesystem::path path;
     int descriptor;
+    bool isMade = false;
 };
 
 // Off for a folder that will be thrown away: waiting for the disk is by far the slowest part of a save.
 void SetSyncsToDisk(bool syncs);
 bool SyncsToDisk();
 
-enum class Operation { Create, Write, SyncFile, Rename, SyncFolder, Delete };
+enum class Operation { Create, Write, SyncFile, Rename, SyncFolder, Delete, Lock };
 
 // For tests: asked before each operation, it returns the errno to fail it with, or 0 to let it go ahead. It is asked
 // about syncs that are switched off as well, so that a throwaway folder can fail them.

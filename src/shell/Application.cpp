@@ -7,17 +7,14 @@
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
-#include "platform/Files.h"
+#include "platform/FolderClaim.h"
+#include "platform/services/local/LocalServices.h"
 #include "screens/GameState.h"
 #include "shell/MainModel.h"
-
-#include <fmt/format.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <optional>
-#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -25,110 +22,12 @@ namespace thicket {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A claim on the data folder, which no other game may use while it lasts: each would save over the other's progress.
-// Until the game is under way the claim can be taken back, and the disk is then left as it was found.
-class FolderClaim {
-public:
-    explicit FolderClaim(const fs::path& folder)
-    {
-        NoteWhatIsThere(folder);
-        lock.emplace(Claim(folder));
-    }
-
-    ~FolderClaim()
-    {
-        if (!isKept)
-            TakeBack();
-    }
-
-    FolderClaim(const FolderClaim&) = delete;
-    FolderClaim& operator=(const FolderClaim&) = delete;
-
-    void Keep() { isKept = true; }
-
-private:
-    // A game that could not save would throw away all that the player does, with hardly a sign of it.
-    static platform::Files::FolderLock Claim(const fs::path& folder)
-    {
-        try {
-            fs::create_directories(folder);
-        } catch (const fs::filesystem_error& error) {
-            throw std::runtime_error(
-                fmt::format("the data folder {} cannot be created: {}", folder.string(), error.code().message()));
-        }
-        // Before the lock, so that a folder which the game will not use is left exactly as it was.
-        Persistence::CheckSaveFiles(folder);
-        try {
-            platform::Files::FolderLock lock{folder};
-            platform::Files::CheckWritable(folder);
-            return lock;
-        } catch (const platform::Files::FolderLock::Taken&) {
-            throw std::runtime_error(
-                fmt::format("the game is already running on the data folder {}", fs::absolute(folder).string()));
-        } catch (const std::system_error& error) {
-            throw std::runtime_error(
-                fmt::format("the data folder {} cannot be written: {}", folder.string(), error.code().message()));
-        }
-    }
-
-    void NoteWhatIsThere(const fs::path& folder)
-    {
-        std::error_code error;
-        claimed = fs::absolute(folder, error);
-        fs::path there = claimed;
-        // A folder that cannot be looked at counts as one that was there.
-        while (there.has_relative_path() && !fs::exists(there, error) && !error) {
-            outermostMade = there;
-            there = there.parent_path();
-        }
-        untouched = there;
-        untouchedTime = fs::last_write_time(there, error);
-        if (outermostMade.empty()) {
-            for (const fs::directory_entry& entry : fs::directory_iterator(claimed, error))
-                entries.insert(entry.path().filename());
-        }
-    }
-
-    // Removes what the claim added, while it still holds the folder: the folders that it made, or what it put into the
-    // folder that was there; and then gives the folder that was there its time again.
-    void TakeBack()
-    {
-        std::error_code ignored;
-        std::vector<fs::path> added;
-        if (!outermostMade.empty()) {
-            added.push_back(outermostMade);
-        } else {
-            for (const fs::directory_entry& entry : fs::directory_iterator(claimed, ignored))
-                if (!entries.contains(entry.path().filename()))
-                    added.push_back(entry.path());
-        }
-        for (const fs::path& path : added)
-            fs::remove_all(path, ignored);
-        if (untouchedTime != fs::file_time_type::min())
-            fs::last_write_time(untouched, untouchedTime, ignored);
-    }
-
-    fs::path claimed;
-    // The first of the folders that the claim made, if it made any, and the deepest one that was there already.
-    fs::path outermostMade, untouched;
-    fs::file_time_type untouchedTime = fs::file_time_type::min();
-    // What the claimed folder held, if it was there.
-    std::set<fs::path> entries;
-    // Let go of only after what it guards has been taken back.
-    std::optional<platform::Files::FolderLock> lock;
-    bool isKept = false;
-};
-
-} // namespace
-
 // The data folder of one run, claimed for as long as the run lasts; without one, a throwaway folder.
 class Application::Profile {
 public:
     explicit Profile(const fs::path& folder)
         : throwaway(folder.empty() ? MakeTemporaryFolder() : fs::path{})
-        , claim(folder.empty() ? throwaway : folder)
+        , claim(folder.empty() ? throwaway : folder, CheckSaves)
     {
         platform::Device::SetDataFolder(folder.empty() ? throwaway : folder);
         platform::Files::SetSyncsToDisk(!folder.empty());
@@ -145,6 +44,15 @@ public:
     void Keep() { claim.Keep(); }
 
 private:
+    // Before the folder is locked: one that the game will not use is left as it was.
+    static void CheckSaves(const fs::path& folder)
+    {
+        Persistence::CheckSaveFiles(folder);
+        // Without their folder the local services could record no purchase, and would ask for consent at every start.
+        Persistence::CheckSaveFolder(folder / platform::LocalServices::FolderName,
+                                     {platform::LocalServices::PreferencesFileName});
+    }
+
     static fs::path MakeTemporaryFolder()
     {
         std::string pattern = fs::temp_directory_path() / "thicket-XXXXXX";
@@ -154,7 +62,7 @@ private:
     }
 
     fs::path throwaway;
-    FolderClaim claim;
+    platform::Files::FolderClaim claim;
 };
 
 namespace {

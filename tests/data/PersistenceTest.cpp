@@ -256,14 +256,16 @@ TEST_F(SaveFiles, WhatCannotBeReadIsKeptUnderANameOfItsOwnOnce)
         EXPECT_EQ(Stored("player.data.bak").DatabaseVersion + 1, Stored("player.data").DatabaseVersion);
     }
 
-    // Damage found again later goes beside what was kept before.
+    // Damage found again later goes beside what was kept before, also when it is just as long.
+    std::string otherRandom(random.size(), '\0');
+    std::ranges::generate(otherRandom, std::mt19937{28});
     Lay(random, {});
     SaveWithGold(1);
-    Put("player.data", Garbage);
+    Put("player.data", otherRandom);
     Restart();
     EXPECT_THAT(keepingLines([] { Gold(); }), ElementsAre(keptIn("player.data", "player.data.unreadable-2")));
     EXPECT_TRUE(Files::Read(folder / "player.data.unreadable") == random);
-    EXPECT_EQ(Files::Read(folder / "player.data.unreadable-2"), Garbage);
+    EXPECT_TRUE(Files::Read(folder / "player.data.unreadable-2") == otherRandom);
 
     // Behind a link, the file that it names is copied, once, however often the game starts before it saves.
     Lay({}, Profile(4, 40));

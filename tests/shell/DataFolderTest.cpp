@@ -78,10 +78,11 @@ protected:
     }
 
     // Why a game on the folder does not start; empty when it does.
-    std::string Refusal(const fs::path& dataFolder) const
+    std::string Refusal(const fs::path& dataFolder) const { return Refusal(On(dataFolder)); }
+    static std::string Refusal(const ApplicationOptions& options)
     {
         try {
-            const Application game{On(dataFolder)};
+            const Application game{options};
             return {};
         } catch (const std::runtime_error& error) {
             return error.what();
@@ -125,12 +126,50 @@ TEST_F(DataFolder, HoldsOneGameForAsLongAsItRuns)
         });
         EXPECT_EQ(Refusal(folder), "the game is already running on the data folder " + folder.string());
         Files::SetFaultSource({});
-        EXPECT_THAT(touched, testing::ElementsAre("lock"));
+        EXPECT_THAT(touched, testing::ElementsAre("lock", "lock")) << "opened and locked";
         EXPECT_EQ(LockInAnotherProcess(false), 1);
         EXPECT_EQ(Contents(), before);
     }
     EXPECT_EQ(LockInAnotherProcess(true), 0) << "the game let go of it";
     EXPECT_NO_THROW(Files::FolderLock{folder}) << "a process that died let go of it";
+}
+
+// The scene cannot be read, so the start fails once it holds the folder. Meanwhile another program writes a file
+// where the start made folders, or into the folder that was there: the start takes back what it made, and only that.
+TEST_F(DataFolder, AStartThatFailsLeavesWhatAnotherProgramWroteMeanwhile)
+{
+    fs::create_directories(root / "broken" / "scene");
+    const struct {
+        const char* Name;
+        fs::path Claimed, WrittenMeanwhile, Made;
+    } cases[] = {
+        {"a new folder", root / "new" / "parent" / "data", root / "new" / "theirs", root / "new" / "parent"},
+        {"a folder that was there", folder, folder / "theirs", {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Age();
+        auto before = Contents();
+        Files::SetFaultSource([&](Files::Operation operation, const fs::path& path) {
+            if (operation == Files::Operation::Create && path.filename() == "lock")
+                std::ofstream(test.WrittenMeanwhile) << "theirs";
+            return 0;
+        });
+        ApplicationOptions options = On(test.Claimed);
+        options.Engine.AssetRoots = {root / "broken"};
+        EXPECT_EQ(Refusal(options), (root / "broken" / "scene").string() + ": no scene files");
+        Files::SetFaultSource({});
+
+        EXPECT_EQ(fs::exists(test.WrittenMeanwhile) ? Files::Read(test.WrittenMeanwhile) : "gone", "theirs");
+        if (!test.Made.empty())
+            EXPECT_FALSE(fs::exists(test.Made)) << "the folders that the start made went";
+        // The saves and the lock of an earlier game stay as they were.
+        auto after = Contents();
+        after.erase(test.WrittenMeanwhile);
+        after.erase(folder);
+        before.erase(folder);
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
@@ -174,6 +213,16 @@ TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
     EXPECT_EQ(Refusal(folder),
               "the save file " + (elsewhere / "player.data").string() + " cannot be written: Permission denied");
     fs::permissions(elsewhere, fs::perms::owner_all);
+    EXPECT_EQ(Refusal(folder), "");
+
+    // So are the local services' records, in the folder that their link names.
+    fs::create_directories(elsewhere / "services");
+    fs::create_symlink("../elsewhere/services", folder / "services");
+    fs::permissions(elsewhere / "services", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Refusal(folder),
+              "the save folder " + (folder / "../elsewhere/services").string()
+                  + " cannot be written: Permission denied");
+    fs::permissions(elsewhere / "services", fs::perms::owner_all);
     EXPECT_EQ(Refusal(folder), "");
 }
 
