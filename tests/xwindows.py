@@ -7,6 +7,8 @@ its window manager.
                                        "inside X Y WIDTH HEIGHT" for the window itself, and "shown" or "hidden"
     xwindows.py picture WINDOW SCREEN  whether the inside is "black" or "drawn", and "centred" if its middle is drawn
                                        and the middle of its left or its top edge is the letterbox's black
+    xwindows.py edges WINDOW SCREEN    the edges of the inside (left, top, right, bottom) that are the letterbox's black
+                                       all along their middle half; nothing when the picture fills the window
     xwindows.py dark-rows WINDOW SCREEN
                                        the rows of the picture (the letterbox left out) that are darker than the rows
                                        above and below them all across its width
@@ -190,6 +192,19 @@ class Picture:
         middle_x, middle_y = self.width // 2, self.height // 2
         return not self.is_black(middle_x, middle_y) and (self.is_black(2, middle_y) or self.is_black(middle_x, 2))
 
+    def black_edges(self):
+        """The edges whose outermost two pixels are black all along their middle half."""
+        def black(points):
+            return all(self.is_black(x, y) for x, y in points)
+        across, down = range(self.width // 4, 3 * self.width // 4), range(self.height // 4, 3 * self.height // 4)
+        edges = {
+            "left": [(x, y) for x in (0, 1) for y in down],
+            "top": [(x, y) for y in (0, 1) for x in across],
+            "right": [(x, y) for x in (self.width - 2, self.width - 1) for y in down],
+            "bottom": [(x, y) for y in (self.height - 2, self.height - 1) for x in across],
+        }
+        return [name for name, points in edges.items() if black(points)]
+
     def dark_rows(self):
         def brightness(x, y):
             return sum(self.rgb(x, y))
@@ -227,6 +242,8 @@ def main(command, *arguments):
             picture = Picture(Screen(arguments[1]), display.inside(window))
             if command == "picture":
                 print(("drawn" if picture.drawn() else "black") + (" centred" if picture.centred() else ""))
+            elif command == "edges":
+                print(*picture.black_edges())
             elif command == "dark-rows":
                 print(*picture.dark_rows())
             elif command == "skip-showing":

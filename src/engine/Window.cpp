@@ -58,11 +58,12 @@ PixelSize FramedSize(PixelSize asked, FrameBorders borders)
     return usable ? FramedToFit(asked, {usable->w, usable->h}, borders) : asked;
 }
 
-// The tallest picture of the usual shape in full screen.
+// Full screen without a size takes the display's own shape, so that the scene lays itself out as it would in a window
+// of that shape: a landscape display gets the landscape layout, filling it.
 PixelSize FullScreenSize()
 {
-    if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0)
-        return {display.h * UsualSize.Width / UsualSize.Height, display.h};
+    if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0)
+        return {display.w, display.h};
     return UsualSize;
 }
 
@@ -113,7 +114,8 @@ VideoSession::~VideoSession()
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
 {
-    // Without a size the window is the usual portrait one, smaller on a low display.
+    // Without a size the window is the usual portrait one, smaller on a low display, and full screen is the display's
+    // shape.
     const bool isGiven = width > 0 && height > 0;
     const PixelSize asked = isGiven ? PixelSize{width, height} : UsualSize;
     PixelSize size = !fullscreen ? FramedSize(asked, GuessedBorders) : isGiven ? asked : FullScreenSize();

@@ -16,8 +16,8 @@ class Input;
 // The desktop window: it shows draw lists, letterboxed, and reports touches, the mouse and keys as input.
 class Window {
 public:
-    // A size of 0 x 0 picks one that fits the display, and a larger size shrinks to fit it. Throws when there is no
-    // display.
+    // A size of 0 x 0 picks one that fits the display, or in full screen the display's own, and a larger size shrinks
+    // to fit it. Throws when there is no display.
     Window(const std::string& title, int width, int height, bool fullscreen);
     ~Window();
 
