@@ -58,12 +58,19 @@ PixelSize FramedSize(PixelSize asked, FrameBorders borders)
     return usable ? FramedToFit(asked, {usable->w, usable->h}, borders) : asked;
 }
 
-// The tallest picture of the usual shape in full screen.
+// Full screen without a size takes the display's own shape, so that the scene lays itself out as it would in a window
+// of that shape: a landscape display gets the landscape layout, filling it.
 PixelSize FullScreenSize()
 {
-    if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0)
-        return {display.h * UsualSize.Width / UsualSize.Height, display.h};
+    if (SDL_Rect display{}; SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0)
+        return {display.w, display.h};
     return UsualSize;
+}
+
+// F11, or Alt with Return, as on most desktops.
+bool IsFullScreenKey(const SDL_Keysym& key)
+{
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
 }
 
 // How many video sessions last. SDL's own counts of its parts cannot tell, as the parts start one another and some are
@@ -113,7 +120,8 @@ VideoSession::~VideoSession()
 
 Window::Window(const std::string& title, int width, int height, bool fullscreen)
 {
-    // Without a size the window is the usual portrait one, smaller on a low display.
+    // Without a size the window is the usual portrait one, smaller on a low display, and full screen is the display's
+    // shape.
     const bool isGiven = width > 0 && height > 0;
     const PixelSize asked = isGiven ? PixelSize{width, height} : UsualSize;
     PixelSize size = !fullscreen ? FramedSize(asked, GuessedBorders) : isGiven ? asked : FullScreenSize();
@@ -249,7 +257,11 @@ void Window::Handle(const SDL_Event& event, Input& input)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event.tfinger, input); break;
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        if (event.key.repeat != 0)
+            break;
+        if (IsFullScreenKey(event.key.keysym))
+            ToggleFullScreen();
+        else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
             input.PressKey(Key::Escape);
         break;
     case SDL_CONTROLLERDEVICEADDED: controllers.emplace_back(SDL_GameControllerOpen(event.cdevice.which)); break;
@@ -258,7 +270,7 @@ void Window::Handle(const SDL_Event& event, Input& input)
             input.PressKey(Key::ControllerButton7);
         break;
     case SDL_WINDOWEVENT:
-        if (isFullScreen)
+        if (isFullScreen || isShownFullScreen)
             FollowFullScreen();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.CancelAll();
@@ -282,11 +294,28 @@ void Window::FollowFullScreen()
         isShownFullScreen = true;
         return;
     }
-    // The window manager took the window out of full screen. SDL would still take it for a full-screen window and
-    // refuse to resize it; told, it gives the window its windowed size again, which may be the display's full height.
+    // The window manager took the window out of full screen, on its own or as the player asked. SDL would still take
+    // it for a full-screen window and refuse to resize it; told, it gives the window its windowed size again, which
+    // may be the display's full height.
     isFullScreen = isShownFullScreen = false;
     SDL_SetWindowFullscreen(window.get(), 0);
     FitFrame(shape, shape);
+}
+
+void Window::ToggleFullScreen()
+{
+    if (!isFullScreen) {
+        // The picture keeps its shape and layout, letterboxed, as in a window resized to fill the display.
+        isFullScreen = true;
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    isFullScreen = false;
+    SDL_SetWindowFullscreen(window.get(), 0);
+    // A window manager that shows the window in full screen takes it out in its own time, and the window is fitted
+    // once it has, as when it leaves full screen on its own. Without one, it is fitted now.
+    if (!isShownFullScreen)
+        FitFrame(shape, shape);
 }
 
 void Window::HandleFinger(const SDL_TouchFingerEvent& event, Input& input)

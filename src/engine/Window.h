@@ -16,8 +16,8 @@ class Input;
 // The desktop window: it shows draw lists, letterboxed, and reports touches, the mouse and keys as input.
 class Window {
 public:
-    // A size of 0 x 0 picks one that fits the display, and a larger size shrinks to fit it. Throws when there is no
-    // display.
+    // A size of 0 x 0 picks one that fits the display, or in full screen the display's own, and a larger size shrinks
+    // to fit it. F11 and Alt+Return take the window into full screen and out of it. Throws when there is no display.
     Window(const std::string& title, int width, int height, bool fullscreen);
     ~Window();
 
@@ -51,6 +51,8 @@ private:
     // Once the window manager has taken a full-screen window out of full screen, fits it to the display as a start
     // at a size too large for it does.
     void FollowFullScreen();
+    // Into full screen, or out of it to a framed window that fits the display.
+    void ToggleFullScreen();
 
     void Render(const DrawList& list, SDL_Texture* screen);
     void ShowSoftwareFrame(const DrawList& list);
@@ -70,7 +72,8 @@ private:
     // The size that the picture was asked for; it keeps this shape as the window changes size.
     PixelSize shape;
     bool isAccelerated = false;
-    // Asked for in full screen, and since shown so by the window manager.
+    // Asked for in full screen, and shown so by the window manager: the window manager follows the ask in its own
+    // time.
     bool isFullScreen = false, isShownFullScreen = false;
     bool needsRedraw = true;
 };
