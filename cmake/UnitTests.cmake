@@ -29,16 +29,17 @@ function(thicket_unit_tests program)
         list(JOIN arg_AS_ANOTHER_USER ":" others)
         string(APPEND filter "-${others}")
         add_test(NAME Unit.AnotherUser
-                 COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/as-another-user ${program} ${options} --gtest_filter=${others}
-                         --gtest_output=xml:${arg_RESULTS}/another-user.xml)
+                 COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/as-another-user ${program} ${options}
+                         --gtest_filter=${others} --gtest_output=xml:${arg_RESULTS}/another-user.xml)
         set_tests_properties(Unit.AnotherUser PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS unit
                                                          ENVIRONMENT_MODIFICATION ${races})
     endif()
 
+    # Numbered with as many digits as the count, and two at least, so that they sort in order.
+    string(LENGTH "${arg_SHARDS}" digits)
     math(EXPR last "${arg_SHARDS} - 1")
     foreach(index RANGE ${last})
         math(EXPR number "${index} + 1")
-        string(LENGTH "${arg_SHARDS}" digits)
         string(LENGTH "${number}" length)
         while(length LESS digits OR length LESS 2)
             string(PREPEND number 0)

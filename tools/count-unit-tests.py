@@ -128,8 +128,8 @@ def outputs(build):
     except OSError:
         return {}, set()
     found, failed = {}, set()
-    for block in re.finditer(r"^\d+/\d+ Test: (\S+)\n.*?^Output:\n-+\n(.*?)^<end of output>\n.*?^Test (Passed|Failed)\.$",
-                             log, re.M | re.S):
+    block_of_a_test = r"^\d+/\d+ Test: (\S+)\n.*?^Output:\n-+\n(.*?)^<end of output>\n.*?^Test (Passed|Failed)\.$"
+    for block in re.finditer(block_of_a_test, log, re.M | re.S):
         found[block.group(1)] = block.group(2)
         if block.group(3) == "Failed":
             failed.add(block.group(1))

@@ -30,7 +30,8 @@ case $tool in
 cmake)
     if [[ $1 == --preset ]]; then key=configure-$2; else key=build-$(basename "$2"); fi ;;
 ctest)
-    if [[ $3 == --label-regex ]]; then key="unit-run-$(basename "$2") seed=$GTEST_RANDOM_SEED"; else key=ctest-$(basename "$2"); fi ;;
+    key=ctest-$(basename "$2")
+    [[ $3 != --label-regex ]] || key="unit-run-$(basename "$2") seed=$GTEST_RANDOM_SEED" ;;
 clang-format-16) key=format ;;
 count-unit-tests.py)
     if [[ $2 == --clear ]]; then key=clear-$(basename "$1"); else key=unit-$(basename "$1"); fi ;;
@@ -378,7 +379,8 @@ class StagesTest(unittest.TestCase):
         # CTest itself, stopped, leaves its tests running: ./check stops the stage's whole process group. Each test
         # hangs in a shell with a child of its own.
         hangs = self.stubs / "hangs"
-        tests = "".join(f"""add_test(Unit.Shard0{i} "/bin/sh" "-c" "sleep 300 & echo $! >>{hangs}; echo $$ >>{hangs}; wait")
+        hang = f"sleep 300 & echo $! >>{hangs}; echo $$ >>{hangs}; wait"
+        tests = "".join(f"""add_test(Unit.Shard0{i} "/bin/sh" "-c" "{hang}")
 set_tests_properties(Unit.Shard0{i} PROPERTIES LABELS unit TIMEOUT 600)
 """ for i in (1, 2))
         (self.top / "build/check").mkdir(parents=True, exist_ok=True)
