@@ -191,7 +191,7 @@ TEST_F(DataFolder, OneThatCannotBeWrittenOrMadeStopsTheGameAndKeepsItsFiles)
 TEST_F(DataFolder, OneThatThisUserMayNotWriteOrReadStopsTheGameAndKeepsItsFiles)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+        GTEST_SKIP() << "permissions do not bind the superuser (CTest runs this test as nobody)";
     Age();
     const auto before = Contents();
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);

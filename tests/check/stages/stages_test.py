@@ -2,8 +2,9 @@
 
     stages_test.py CHECKOUT
 
-The copy holds the real check and fuzz/run; cmake, ctest, clang-format-16, the unit-test runner and the fuzzers are
-stubs that note their call and do what the case asks of them, or pass with a few tests each by default.
+The copy holds the real check and fuzz/run; cmake, ctest, clang-format-16, the count of the unit tests and the fuzzers
+are stubs that note their call and do what the case asks of them, or pass with a few tests each by default. A stop of
+./check during the unit tests is tried with CTest itself, on a test that hangs.
 """
 
 import os
@@ -19,6 +20,7 @@ import unittest
 from pathlib import Path
 
 CHECKOUT = Path(sys.argv[1])
+CTEST = shutil.which("ctest")
 
 # What a stub does: the bash code for its key, or by default this.
 STUB = r"""#!/usr/bin/env bash
@@ -27,14 +29,17 @@ tool=$(basename "$0")
 case $tool in
 cmake)
     if [[ $1 == --preset ]]; then key=configure-$2; else key=build-$(basename "$2"); fi ;;
-ctest) key=ctest-$(basename "$2") ;;
+ctest)
+    key=ctest-$(basename "$2")
+    [[ $3 != --label-regex ]] || key="unit-run-$(basename "$2") seed=$GTEST_RANDOM_SEED" ;;
 clang-format-16) key=format ;;
-run-unit-tests.py) key=unit-$(basename "$1") ;;
+count-unit-tests.py)
+    if [[ $2 == --clear ]]; then key=clear-$(basename "$1"); else key=unit-$(basename "$1"); fi ;;
 *Fuzzer) key=fuzz-${tool%Fuzzer} ;;
 esac
 echo "$key $*" >>"$STUBS/calls"
-if [[ -f $STUBS/does/$key ]]; then
-    source "$STUBS/does/$key"
+if [[ -f $STUBS/does/${key%% *} ]]; then
+    source "$STUBS/does/${key%% *}"
     exit 0
 fi
 case $key in
@@ -50,9 +55,9 @@ esac
 SETUP = """build_packages=() check_packages=()
 install_missing() { :; }
 """
-RUNNER = """#!/usr/bin/env python3
+COUNT = """#!/usr/bin/env python3
 import os, sys
-os.execv(os.environ["STUBS"] + "/bin/run-unit-tests.py", ["run-unit-tests.py", *sys.argv[1:]])
+os.execv(os.environ["STUBS"] + "/bin/count-unit-tests.py", ["count-unit-tests.py", *sys.argv[1:]])
 """
 READERS = ["Save", "Text", "Level", "Scene"]
 ALL_PASS = 12 + 400 + 10 + 400 + len(READERS) + 20
@@ -94,17 +99,17 @@ CASES = [
     ("a CTest summary that cannot be read fails its stage", {"ctest-asan": "echo 'No tests were found'"},
      1, r"in: ASan and UBSan scenarios$", f"{ALL_PASS - 10} passed, 1 failed",
      ["== ASan and UBSan scenarios: FAILED, as its output holds no CTest summary"], []),
-    ("the runner's count with skipped tests, or without",
-     {"unit-check": "echo '397 passed, 1 failed, 2 skipped'; exit 1"},
+    ("the count of the unit tests with skipped tests, or without",
+     {"unit-run-check": "exit 8", "unit-check": "echo '397 passed, 1 failed, 2 skipped'; exit 1"},
      1, r"in: release unit tests$", f"{ALL_PASS - 3} passed, 1 failed, 2 skipped", [], []),
-    ("a runner that fails counts a failure though it counted none",
-     {"unit-tsan": "echo '20 passed, 0 failed, 0 skipped'; exit 1"},
+    ("unit tests that CTest failed count a failure though the count found none",
+     {"unit-run-tsan": "exit 8"},
      1, r"in: TSan threaded unit tests$", f"{ALL_PASS} passed, 1 failed", [], []),
-    ("a runner that counts a failure fails though its status does not",
+    ("unit tests whose count holds a failure fail though CTest passed them",
      {"unit-asan": "echo '399 passed, 1 failed'"},
      1, r"in: ASan and UBSan unit tests$", f"{ALL_PASS - 1} passed, 1 failed",
      ["== ASan and UBSan unit tests: FAILED, as it counts 1 failed"], []),
-    ("a runner without its count", {"unit-check": "echo 'Traceback (most recent call last):'"},
+    ("a count of the unit tests that cannot be read", {"unit-check": "echo 'Traceback (most recent call last):'"},
      1, r"in: release unit tests$", f"{ALL_PASS - 400} passed, 1 failed", [], []),
     ("a fuzzer that fails", {"fuzz-Level": "echo '==1==ERROR: AddressSanitizer: heap-use-after-free'; exit 1"},
      1, r"in: fuzzers$", f"{ALL_PASS - 1} passed, 1 failed", ["Level: FAILED; its whole log is build/asan/Level.log"],
@@ -113,6 +118,14 @@ CASES = [
     ("CTest's skipped and disabled tests are counted skipped", {"ctest-asan": f"echo '{CTEST_SKIPS}'; exit 8"},
      1, r"in: ASan and UBSan scenarios$", f"{ALL_PASS - 2} passed, 1 failed, 2 skipped", [], []),
 ]
+
+
+def is_running(pid):
+    """Whether the process is there, and not only waiting to be reaped."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0] not in ("Z", "X")
+    except OSError:
+        return False
 
 
 class StagesTest(unittest.TestCase):
@@ -124,7 +137,7 @@ class StagesTest(unittest.TestCase):
             "checkout/check": (CHECKOUT / "check").read_text(),
             "checkout/fuzz/run": (CHECKOUT / "fuzz/run").read_text(),
             "checkout/tools/setup.sh": SETUP,
-            "checkout/tools/run-unit-tests.py": RUNNER,
+            "checkout/tools/count-unit-tests.py": COUNT,
             "checkout/src/engine/Clock.cpp": "",
             "stubs/bin/stub": STUB,
             **{f"checkout/fuzz/{reader}Fuzzer.cpp": "" for reader in READERS},
@@ -135,10 +148,10 @@ class StagesTest(unittest.TestCase):
         for name, text in files.items():
             (self.scratch / name).parent.mkdir(parents=True, exist_ok=True)
             (self.scratch / name).write_text(text)
-        for name in ["check", "fuzz/run", "tools/run-unit-tests.py"]:
+        for name in ["check", "fuzz/run", "tools/count-unit-tests.py"]:
             (self.top / name).chmod(0o755)
         (self.stubs / "bin/stub").chmod(0o755)
-        for tool in ["cmake", "ctest", "clang-format-16", "run-unit-tests.py"]:
+        for tool in ["cmake", "ctest", "clang-format-16", "count-unit-tests.py"]:
             (self.stubs / "bin" / tool).symlink_to("stub")
         for reader in READERS:
             self.add_fuzzer(reader)
@@ -198,14 +211,20 @@ class StagesTest(unittest.TestCase):
             # Ninja builds on past a failure, so that one run shows every finding.
             "build-check --build build/check --target all -- -k 0",
             "ctest-check --test-dir build/check --label-exclude ^unit$",
-            "unit-check build/check --processes",
+            "clear-check build/check --clear",
+            "unit-run-check seed=",
+            "unit-check build/check --ctest-output build/check-logs/release-unit-tests.log",
             "configure-asan --preset asan --log-level=WARNING",
             "build-asan --build build/asan --target thicket thicket-tests tools/all fuzzers -- -k 0",
             "ctest-asan --test-dir build/asan --label-exclude ^unit$",
-            "unit-asan build/asan --weights-from build/check --processes",
+            "clear-asan build/asan --clear",
+            "unit-run-asan seed=",
+            "unit-asan build/asan --ctest-output build/check-logs/ASan-and-UBSan-unit-tests.log",
             "configure-tsan --preset tsan --log-level=WARNING",
             "build-tsan --build build/tsan --target thicket-tests -- -k 0",
-            "unit-tsan build/tsan --filter Threaded* --weights-from build/check --processes",
+            "clear-tsan build/tsan --clear",
+            "unit-run-tsan seed=",
+            "unit-tsan build/tsan --ctest-output build/check-logs/TSan-threaded-unit-tests.log",
         ]
         fuzzing = [call for call in calls if call.startswith("fuzz-")]
         self.assertEqual([call for call in calls if not call.startswith("fuzz-")],
@@ -247,7 +266,8 @@ class StagesTest(unittest.TestCase):
         minutes = [5, 30, 20, 15, 20, 20, 30, 5, 15, 15]
         (self.stubs / "bin/timeout").write_text(textwrap.dedent(f"""\
             #!/usr/bin/env bash
-            echo "timeout $2 $3" >>"$STUBS/bounds"
+            # A stage's bound, not that of the count that follows the unit tests.
+            [[ $1 != --kill-after=* ]] || echo "timeout $2 $3" >>"$STUBS/bounds"
             exec {shutil.which("timeout")} "$@"
             """))
         (self.stubs / "bin/nproc").write_text('#!/usr/bin/env bash\necho "$CORES"\n')
@@ -267,7 +287,8 @@ class StagesTest(unittest.TestCase):
                 self.assertEqual(code, 0, "\n".join(lines))
                 calls = (self.stubs / "bounds").read_text().splitlines()
                 self.assertEqual([int(call.split()[1]) for call in calls], expected, "\n".join(calls))
-                self.assertIn(f"unit-check build/check --processes {cores}", self.calls)
+                self.assertRegex(self.calls, rf"unit-run-check seed=\d+ --test-dir build/check --label-regex \^unit\$ "
+                                             rf"--parallel {cores} ")
 
     def test_fuzzers_that_the_build_made_and_those_it_did_not(self):
         (self.top / "fuzz/TutorialFuzzer.cpp").write_text("")
@@ -339,6 +360,73 @@ class StagesTest(unittest.TestCase):
             time.sleep(0.1)
         else:
             self.fail("the build's child outlived ./check")
+
+    def test_one_seed_orders_the_unit_tests_of_every_build_and_is_said(self):
+        for given in [None, "4321"]:
+            with self.subTest(given=given):
+                code, lines = self.check(**({"THICKET_CHECK_SEED": given} if given else {}))
+                self.assertEqual(code, 0, "\n".join(lines))
+                seeds = re.findall(r"^unit-run-(\w+) seed=(\d+) ", self.calls, re.M)
+                self.assertEqual([build for build, _ in seeds], ["check", "asan", "tsan"], self.calls)
+                self.assertEqual(len({seed for _, seed in seeds}), 1, self.calls)
+                seed = seeds[0][1]
+                self.assertTrue(given is None or seed == given, self.calls)
+                self.assertTrue(1 <= int(seed) <= 99999, seed)
+                for build in ["check", "asan", "tsan"]:
+                    self.assertIn(f"The unit tests of build/{build}, shuffled from seed {seed}", lines)
+
+    def test_a_stop_during_the_unit_tests_leaves_none_of_them_running(self):
+        # CTest itself, stopped, leaves its tests running: ./check stops the stage's whole process group. Each test
+        # hangs in a shell with a child of its own.
+        hangs = self.stubs / "hangs"
+        hang = f"sleep 300 & echo $! >>{hangs}; echo $$ >>{hangs}; wait"
+        tests = "".join(f"""add_test(Unit.Shard0{i} "/bin/sh" "-c" "{hang}")
+set_tests_properties(Unit.Shard0{i} PROPERTIES LABELS unit TIMEOUT 600)
+""" for i in (1, 2))
+        (self.top / "build/check").mkdir(parents=True, exist_ok=True)
+        (self.top / "build/check/CTestTestfile.cmake").write_text(tests)
+        (self.stubs / "does/unit-run-check").write_text(f'exec {CTEST} "$@"\n')
+        for how in [signal.SIGTERM, signal.SIGINT, signal.SIGHUP]:
+            with self.subTest(how.name):
+                hangs.write_text("")
+                check = subprocess.Popen([str(self.top / "check")], env=self.environment(), stdout=subprocess.PIPE,
+                                         stderr=subprocess.STDOUT, text=True)
+                try:
+                    for _ in range(300):
+                        if len(hangs.read_text().split()) == 4:
+                            break
+                        time.sleep(0.1)
+                    else:
+                        self.fail("the hanging tests did not begin")
+                    check.send_signal(how)
+                    output, _ = check.communicate(timeout=30)
+                    self.assertEqual(check.returncode, 130, output)
+                    self.assertEqual(output.splitlines()[-1], "./check interrupted", output)
+                    for _ in range(50):
+                        left = self.running_in_scratch() + [pid for pid in map(int, hangs.read_text().split())
+                                                            if is_running(pid)]
+                        if not left:
+                            break
+                        time.sleep(0.1)
+                    else:
+                        self.fail(f"left running: {left}\n{output}")
+                finally:
+                    check.kill()
+                    check.wait()
+                    for pid in map(int, hangs.read_text().split()):
+                        subprocess.run(["kill", "-KILL", str(pid)], check=False, capture_output=True)
+
+    def running_in_scratch(self):
+        """Processes that run in the scratch folder, as CTest does."""
+        found = []
+        for entry in Path("/proc").iterdir():
+            try:
+                if entry.name.isdigit() and is_running(int(entry.name)) and \
+                        str(self.scratch) in os.readlink(entry / "cwd"):
+                    found.append(int(entry.name))
+            except OSError:
+                pass
+        return found
 
 
 class StageOutputTest(unittest.TestCase):
